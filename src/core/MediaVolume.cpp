@@ -1,0 +1,50 @@
+#include "core/MediaVolume.h"
+#include "core/ProgramText.h"
+#include "platform/MediaStore.h"
+#include "platform/ProgramExit.h"
+#include "platform/Prompter.h"
+#include <filesystem>
+
+MediaVolume::MediaVolume(MediaStore& store, Prompter& prompter, ProgramExit& exit)
+    : store_(store), prompter_(prompter), exit_(exit)
+{
+}
+
+void MediaVolume::endProgram()
+{
+    if (beforeExit_)
+        beforeExit_();
+    exit_.requestExit(0);
+}
+
+bool MediaVolume::findMediaRoot()
+{
+    while (!store_.locate()) {
+        const auto answer = prompter_.ask(programText().join(200, 61), PromptButtons::RetryCancel, PromptIcon::Error);
+        if (answer != PromptAnswer::Retry) {
+            std::error_code ignored;
+            std::filesystem::remove("wait.msg", ignored);
+            endProgram();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> MediaVolume::readMediaFile(std::string_view relative, int messageText)
+{
+    for (;;) {
+        if (store_.located() || findMediaRoot()) {
+            if (auto data = store_.readAll(relative))
+                return data;
+        } else {
+            return std::nullopt;
+        }
+        const auto answer =
+            prompter_.ask(programText().join(messageText, 197), PromptButtons::RetryCancel, PromptIcon::Error);
+        if (answer != PromptAnswer::Retry) {
+            endProgram();
+            return std::nullopt;
+        }
+    }
+}

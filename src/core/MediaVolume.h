@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class MediaStore;
+class Prompter;
+class ProgramExit;
+
+// Finding MediaRoot and reading media files with the program's Retry/Cancel prompts. Cancel ends
+// the program, but first runs the before-exit hook, which offers to save the learner's changes.
+class MediaVolume {
+public:
+    MediaVolume(MediaStore& store, Prompter& prompter, ProgramExit& exit);
+
+    // Runs before the program ends from a Cancel; the main window offers to save the learner file.
+    void setBeforeExit(std::function<void()> hook) { beforeExit_ = std::move(hook); }
+
+    // Finds MediaRoot (cached after the first success). When no volume holds the course, shows
+    // program text 200, a blank and text 61 with Retry and Cancel; Retry searches again, Cancel
+    // deletes "wait.msg" in the current folder and ends the program (returning false).
+    bool findMediaRoot();
+
+    // Reads a whole media file. When it cannot be read, shows program text `messageText`, a blank
+    // and text 197 with Retry and Cancel; Cancel ends the program and returns nothing.
+    std::optional<std::string> readMediaFile(std::string_view relative, int messageText);
+
+    MediaStore& store() { return store_; }
+
+private:
+    MediaStore& store_;
+    Prompter& prompter_;
+    ProgramExit& exit_;
+    std::function<void()> beforeExit_;
+    void endProgram();
+};

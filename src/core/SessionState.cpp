@@ -1,0 +1,13 @@
+#include "core/SessionState.h"
+
+namespace {
+SessionState& instance()
+{
+    static SessionState state;
+    return state;
+}
+} // namespace
+
+SessionState& session() { return instance(); }
+
+void resetSession() { instance() = SessionState(); }

@@ -1,0 +1,40 @@
+#include "platform/widgets/QtModalHost.h"
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QWidget>
+
+namespace {
+// Ends the nested loop when the window hides (closing hides it too).
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+} // namespace
+
+void QtModalHost::runModal(QWidget& window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+        dialog->exec();
+        return;
+    }
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    const Qt::WindowModality previous = window.windowModality();
+    window.setWindowModality(Qt::ApplicationModal);
+    window.installEventFilter(&watcher);
+    window.show();
+    if (window.isVisible())
+        loop.exec();
+    window.removeEventFilter(&watcher);
+    window.setWindowModality(previous);
+}
