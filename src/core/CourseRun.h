@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+// What the run control of the main window asks of the course catalogue and the learner record.
+// The catalogue object implements it; run-control tests use a small course made in code.
+class CourseRun {
+public:
+    virtual ~CourseRun() = default;
+
+    // The next node of wantedType (2 question, 3 learning point) after startNode (1 restarts the
+    // walk), backwards when asked; 0 when none. Loads the item's script into currentScript.
+    virtual int getDatabaseInformation(int startNode, int wantedType, bool backwards = false) = 0;
+    // The questionToggle entry of the current option: 1 means its second question is due.
+    virtual int questionToggleOfCurrentOption() = 0;
+
+    // Exam: build the 16 questions, load the next one into currentScript, and where it stands.
+    virtual void createExam() = 0;
+    virtual void getExamScript() = 0;
+    virtual int examPosition() = 0;
+
+    // The index position (used by the floating learning-point window and the learning point that
+    // precedes a question).
+    virtual void saveSearches() = 0;
+    virtual void restoreSearches() = 0;
+    virtual void getIndexScript() = 0;
+    virtual void getIndexQScript() = 0;
+
+    // Learner record.
+    virtual void newUserProfile() = 0;
+    virtual void createCStructure() = 0;
+    // 1 when the file was opened; any other value: the reader has told the pupil why not.
+    virtual int getUserProfile(const std::string& path) = 0;
+    // Offers to save unsaved changes; true when the caller may go on.
+    virtual bool askToSaveDataFirst() = 0;
+};
