@@ -1,11 +1,32 @@
 #include "app/Application.h"
+#include "app/PlaceholderWindows.h"
+#include "app/ProgramZoom.h"
+#include "app/StartupCourse.h"
+#include "app/frmBackground.h"
+#include "core/MediaVolume.h"
+#include "core/ProgramText.h"
+#include "core/Services.h"
+#include "core/SessionState.h"
 #include "platform/CommandLine.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/MediaStore.h"
+#include "platform/ProgramFolders.h"
+#include "platform/QtClipboard.h"
+#include "platform/QtProgramExit.h"
+#include "platform/QtScheduler.h"
+#include "platform/widgets/QtModalHost.h"
+#include "platform/widgets/QtPrompter.h"
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr const char* kVersion = "1.7 9th November 1997";
+}
 
 int runQuorvanta(int argc, char* argv[])
 {
-    std::vector<std::string> args(argv, argv + argc);
+    const std::vector<std::string> args(argv, argv + argc);
     const CommandLine cl = CommandLine::parse(args);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "quorvanta: %s\n\n%s", cl.error.c_str(), CommandLine::usage().c_str());
@@ -15,6 +36,55 @@ int runQuorvanta(int argc, char* argv[])
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    if (cl.version) {
+        std::printf("Quorvanta %s\n", kVersion);
+        return 0;
+    }
+
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const int zoom = chooseProgramZoom(cl.zoom, argc, argv);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
+    }
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Quorvanta"));
+    QApplication::setApplicationName(QStringLiteral("quorvanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvanta.Quorvanta"));
+
+    ProgramFolders folders(QCoreApplication::applicationDirPath().toStdString());
+    QtPrompter prompter;
+    programText().configure(folders.programFile("program.txt"), &prompter);
+    prompter.setDefaultTitle(programText().productName());
+    session().decimalSeparator = decimalSeparatorOf();
+
+    QtModalHost modalHost;
+    QtScheduler scheduler;
+    QtClipboard clipboard;
+    QtProgramExit programExit;
+    MediaStore media(MediaStore::defaultCandidates(cl.mediaFolder, folders.programFolder()));
+    MediaVolume mediaVolume(media, prompter, programExit);
+
+    Services services;
+    services.prompter = &prompter;
+    services.modalHost = &modalHost;
+    services.scheduler = &scheduler;
+    services.clipboard = &clipboard;
+    services.programExit = &programExit;
+    services.media = &media;
+    services.mediaVolume = &mediaVolume;
+    services.folders = &folders;
+
+    if (isOnOpticalDisc(folders.programFolder())) {
+        prompter.tell(getText(182), PromptIcon::Error);
+        return 1;
+    }
+
+    StartupCourse course(services);
+    PlaceholderWindowFactory windows;
+    frmBackground mainWindow(services, course, windows);
+    prompter.setParentWindow(&mainWindow);
+    mainWindow.show();
+    mainWindow.startUp(cl.learnerFile);
+    if (programExit.exitRequested())
+        return programExit.code();
+    return QApplication::exec();
 }

@@ -8,6 +8,7 @@ class ProgramExit;
 class MediaStore;
 class MediaVolume;
 class ProgramFolders;
+class ContextMenuService;
 
 // The seams through which engines and windows reach the world. The program fills it with the real
 // implementations at start-up; tests fill it with doubles. Services that later modules add (audio,
@@ -21,4 +22,5 @@ struct Services {
     MediaStore* media = nullptr;
     MediaVolume* mediaVolume = nullptr;
     ProgramFolders* folders = nullptr;
+    ContextMenuService* contextMenu = nullptr;
 };

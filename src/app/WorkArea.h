@@ -1,0 +1,48 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class MediaStore;
+
+// The desk: the picture box that fills the main window and carries the utility icons, the
+// staff-room picture and, during an exam, the clock. Docked windows are its children.
+class WorkArea : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize kSize{564, 400};
+    static constexpr QPoint kStaffRoomAt{292, 82};
+
+    explicit WorkArea(QWidget* parent);
+    void loadPictures(const MediaStore& media);
+
+    void setUtilityShown(int utility, bool shown);
+    bool utilityShown(int utility) const { return iconShown_[static_cast<size_t>(utility)]; }
+    QRect utilityRect(int utility) const;
+    void setStaffRoomVisible(bool visible);
+    bool staffRoomVisible() const { return staffRoomVisible_; }
+    // Seconds left in the exam, or -1 for no clock.
+    void setClock(int secondsLeft);
+    QPoint lastMouse() const { return lastMouse_; }
+
+signals:
+    void utilityDoubleClicked(int utility);
+    void rightClicked(QPoint at);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    QImage desk_;
+    QImage staffRoom_;
+    std::array<QImage, 6> icons_;
+    std::array<bool, 6> iconShown_{};
+    bool staffRoomVisible_ = true;
+    int clockSeconds_ = -1;
+    QPoint lastMouse_;
+    int utilityAt(QPoint p) const;
+};

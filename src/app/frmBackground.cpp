@@ -1,0 +1,794 @@
+#include "app/frmBackground.h"
+#include "app/Docking.h"
+#include "app/LauncherProgram.h"
+#include "app/WorkArea.h"
+#include "app/frmFloatingWindow.h"
+#include "core/CourseRun.h"
+#include "core/EditTarget.h"
+#include "core/MediaVolume.h"
+#include "core/ProgramText.h"
+#include "core/RunWindows.h"
+#include "core/Services.h"
+#include "platform/Cp1252.h"
+#include "platform/MediaStore.h"
+#include "platform/ModalHost.h"
+#include "platform/ProgramExit.h"
+#include "platform/ProgramFolders.h"
+#include "platform/Prompter.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+
+namespace {
+QString text(int n) { return cp1252ToUnicode(getText(n)); }
+
+// The hourglass while a run step works; the pointer comes back when the step ends.
+class Hourglass {
+public:
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+constexpr int kExamSeconds = 2700;
+constexpr std::uint32_t kBreakInterval = 2700000;
+} // namespace
+
+frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactory& factory, QWidget* parent)
+    : QMainWindow(parent), services_(services), course_(course), factory_(factory)
+{
+    setObjectName(QStringLiteral("frmBackground"));
+    workArea_ = new WorkArea(this);
+    setCentralWidget(workArea_);
+    buildMenus();
+    buildContextMenus();
+    connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int u) { utilityToggle(u); });
+    connect(workArea_, &WorkArea::rightClicked, this, [this](QPoint at) {
+        static const char* const topics[6] = {"207", "208", "209", "210", "211", "212"};
+        for (int u = 0; u < 6; ++u)
+            if (utilityAvailable_[static_cast<size_t>(u)] == kTrue && workArea_->utilityRect(u).contains(at)) {
+                showContextMenu(topics[u], "", false);
+                return;
+            }
+    });
+    if (services_.mediaVolume) {
+        services_.mediaVolume->setBeforeExit([this] {
+            if (session().dataDirty == kTrue)
+                course_.askToSaveDataFirst();
+        });
+    }
+    services_.contextMenu = this;
+}
+
+frmBackground::~frmBackground()
+{
+    if (services_.contextMenu == this)
+        services_.contextMenu = nullptr;
+    if (services_.mediaVolume)
+        services_.mediaVolume->setBeforeExit({});
+    if (services_.scheduler) {
+        for (auto id : {examTimer_, timer1_, timer2_})
+            if (id)
+                services_.scheduler->stop(id);
+    }
+}
+
+void frmBackground::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(text(1));
+    connect(file->addAction(text(2)), &QAction::triggered, this, [this] { openNewLearnerDialog(0); });
+    file->addAction(text(3))->setObjectName(QStringLiteral("mnuFileOpen"));
+    file->addAction(text(4))->setObjectName(QStringLiteral("mnuFileSave"));
+    file->addAction(text(5))->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    file->addSeparator();
+    file->addAction(text(6))->setObjectName(QStringLiteral("mnuPrintSetup"));
+    mnuFilePrint_ = file->addAction(text(7));
+    mnuFilePrint_->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuFilePrint_->setEnabled(false);
+    file->addSeparator();
+    file->addAction(text(8))->setObjectName(QStringLiteral("mnuPreferences"));
+    file->addSeparator();
+    connect(file->addAction(text(9)), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* menu = bar->addMenu(text(10));
+    mnureturn_ = menu->addAction(text(11));
+    mnureturn_->setEnabled(false);
+    connect(mnureturn_, &QAction::triggered, this, &frmBackground::mnureturn_click);
+
+    QMenu* utils = bar->addMenu(text(12));
+    for (int u = 0; u < 6; ++u) {
+        QAction* a = utils->addAction(cp1252ToUnicode(programText().withAccessKey(13 + u)));
+        a->setShortcut(QKeySequence(Qt::Key_F2 + u));
+        a->setCheckable(true);
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, u] {
+            // The check mark follows the window, not the click.
+            mnuUtils_[static_cast<size_t>(u)]->setChecked(!mnuUtils_[static_cast<size_t>(u)]->isChecked());
+            utilityToggle(u);
+        });
+        mnuUtils_[static_cast<size_t>(u)] = a;
+    }
+
+    QMenu* progress = bar->addMenu(text(19));
+    progress->addAction(text(20))->setObjectName(QStringLiteral("mnuProgressBar"));
+    progress->addAction(text(21))->setObjectName(QStringLiteral("mnuExamScore"));
+
+    QMenu* help = bar->addMenu(text(22));
+    QAction* tutorial = help->addAction(text(23));
+    tutorial->setShortcut(QKeySequence(Qt::Key_F1));
+    tutorial->setObjectName(QStringLiteral("mnuTutorial"));
+    help->addAction(cp1252ToUnicode(getText(24) + " " + getText(61)))->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void frmBackground::buildContextMenus()
+{
+    mnuControl_ = new QMenu(this);
+    for (int i = 0; i < 12; ++i) {
+        QAction* a = nullptr;
+        if (i == 8 || i == 10) {
+            a = mnuControl_->addSeparator();
+        } else {
+            const int number = i <= 7 ? 25 + i : (i == 9 ? 33 : 34);
+            a = mnuControl_->addAction(cp1252ToUnicode(programText().withAccessKey(number)));
+            connect(a, &QAction::triggered, this, [this, i] { mnuCtrl_Click(i); });
+        }
+        mnuControlEntries_[static_cast<size_t>(i)] = a;
+    }
+    mnucheckOptions_ = new QMenu(this);
+    for (int n = 35; n <= 39; ++n)
+        mnucheckOptions_->addAction(text(n));
+    mnucheckOptions_->addAction(text(34));
+    clearmnu();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void frmBackground::startUp(const std::string& learnerFile)
+{
+    SessionState& st = session();
+    setWindowTitle(cp1252ToUnicode(programText().productName()));
+    QApplication::setApplicationDisplayName(windowTitle());
+
+    if (services_.mediaVolume && !services_.mediaVolume->findMediaRoot())
+        return; // Cancel: the program is ending
+    if (services_.media)
+        workArea_->loadPictures(*services_.media);
+
+    st.examSecondsLeft = -1;
+    st.breakDueAt = services_.scheduler->tick() + kBreakInterval;
+    if (services_.folders)
+        services_.folders->learnerDataFolder(); // creates "maths data"; failures are ignored
+
+    course_.newUserProfile();
+    course_.createCStructure();
+
+    workArea_->setStaffRoomVisible(true);
+    utilityAvailable_.fill(kFalse);
+    setFixedSize(sizeHint());
+    centreWindow(*this);
+
+    int opened = 0;
+    if (!learnerFile.empty()) {
+        st.dataFilePath = learnerFile;
+        opened = course_.getUserProfile(learnerFile);
+    }
+    if (opened == 1) {
+        course_.createCStructure();
+        st.fastForward = kTrue;
+        resumeFromFile_ = true;
+        started_ = true;
+        enableUtilities(kFalse);
+        newLearnerDue_ = st.learnerReady != kTrue;
+    } else {
+        newLearnerDue_ = true;
+        st.runState = "options";
+        started_ = true;
+    }
+    newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
+    timer2_ = services_.scheduler->start(50, true, [this] { timer2Fired(); });
+    executeProgram();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Run control
+
+bool frmBackground::isVisible(PresenterPort* p) const { return p && p->window() && !p->window()->isHidden(); }
+bool frmBackground::learningPointVisible() const { return isVisible(lp_); }
+bool frmBackground::questionVisible() const { return isVisible(question_); }
+
+void frmBackground::showWindow(QWidget* w, bool visible)
+{
+    if (!w)
+        return;
+    if (visible) {
+        w->show();
+        w->raise();
+    } else {
+        w->hide();
+    }
+}
+
+void frmBackground::track(QWidget* w) { openedWindows_.emplace_back(w); }
+
+PresenterPort& frmBackground::ensureLearningPoint()
+{
+    if (!lp_) {
+        lp_ = factory_.createLearningPoint(workArea_);
+        lp_->window()->hide();
+        track(lp_->window());
+    }
+    return *lp_;
+}
+
+PresenterPort& frmBackground::ensureQuestion()
+{
+    if (!question_) {
+        question_ = factory_.createQuestion(workArea_);
+        question_->window()->hide();
+        track(question_->window());
+    }
+    return *question_;
+}
+
+TopicMenuPort& frmBackground::ensureTopicMenu()
+{
+    if (!topicMenu_) {
+        topicMenu_ = factory_.createTopicMenu(workArea_);
+        topicMenu_->window()->hide();
+        track(topicMenu_->window());
+    }
+    return *topicMenu_;
+}
+
+void frmBackground::unloadLearningPoint()
+{
+    if (!lp_)
+        return;
+    delete lp_->window(); // the window owns its port
+    lp_ = nullptr;
+}
+
+void frmBackground::hideTopicMenu()
+{
+    if (topicMenu_)
+        topicMenu_->window()->hide();
+    topicMenuShown_ = false;
+}
+
+void frmBackground::executeProgram(const std::string& from)
+{
+    SessionState& st = session();
+
+    if (!from.empty()) {
+        if (st.runMode == 3)
+            st.runState = "Q";
+        else if (st.runMode == 1)
+            st.runState = from == "LP" ? "Q" : "LP";
+    }
+
+    // Learning-point step. A file saved in the middle of a training question first rebuilds the
+    // learning point behind it.
+    if (st.runState == "LP" || (st.runState == "Q" && st.runMode == 1 && resumeFromFile_)) {
+        mnureturn_->setEnabled(true);
+        Hourglass hourglass;
+        if (st.runState != "Q" && st.runMode == 1 && st.questionShown == kTrue && question_) {
+            st.questionShown = kFalse;
+            question_->reset();
+            if (!resumeFromFile_)
+                st.carriedOver = kFalse;
+            question_->window()->hide();
+        }
+        if (resumeFromFile_) {
+            if (topicMenu_)
+                topicMenu_->clearStaffRoomPicture();
+            enableUtilities(kTrue);
+            st.currentNode = st.previousNode;
+        }
+        st.previousNode = st.currentNode;
+        st.currentNode = static_cast<std::int16_t>(course_.getDatabaseInformation(st.currentNode, 3));
+        if (st.runState == "Q" && st.runMode == 1)
+            st.previousNode = st.currentNode;
+        PresenterPort& lp = ensureLearningPoint();
+        lp.setScript(st.currentScript);
+        if (st.currentNode == 0) {
+            st.runState = "options";
+        } else {
+            if (learningPointVisible()) {
+                lp.reset();
+            } else {
+                lpLeft_ = kMenuLeft;
+                dockWindow(*lp.window(), *workArea_, kMenuLeft, kDockTop);
+                lp.reset();
+                if (st.runState != "Q")
+                    showWindow(lp.window(), true);
+                if (st.runState == "LP")
+                    hideTopicMenu();
+            }
+            if (st.fastForward == kTrue)
+                lp.processCommands();
+            st.lpShown = kTrue;
+        }
+    }
+
+    // Question step.
+    if (st.runState == "Q") {
+        mnureturn_->setEnabled(true);
+        Hourglass hourglass;
+        if (resumeFromFile_) {
+            if (topicMenu_)
+                topicMenu_->clearStaffRoomPicture();
+            enableUtilities(kTrue);
+            if (st.runMode != 1)
+                st.currentNode = st.previousNode;
+        } else {
+            st.carriedOver = kFalse;
+        }
+        if (st.runMode != 1 && st.runMode != 3) {
+            st.previousNode = st.currentNode;
+            st.currentNode = static_cast<std::int16_t>(course_.getDatabaseInformation(st.currentNode, 3));
+        }
+        if (st.currentNode != 0) {
+            if (st.runMode == 3) {
+                if (course_.examPosition() >= 17)
+                    st.currentNode = 0;
+                else
+                    course_.getExamScript();
+            } else {
+                st.currentNode = static_cast<std::int16_t>(course_.getDatabaseInformation(st.currentNode, 2));
+                if (st.currentNode != 0 && course_.questionToggleOfCurrentOption() == 1)
+                    st.currentNode = static_cast<std::int16_t>(course_.getDatabaseInformation(st.currentNode, 2));
+            }
+        }
+        PresenterPort& q = ensureQuestion();
+        q.setScript(st.currentScript);
+        if (st.runMode != 1 && lp_) {
+            lp_->window()->hide();
+            st.lpShown = kFalse;
+        }
+        if (st.currentNode != 0) {
+            questionLeft_ = (st.maskPresentation == kTrue || st.runMode != 1) ? kMenuLeft : kRightColumn;
+            if (questionVisible()) {
+                if (q.window()->x() != questionLeft_)
+                    dockWindow(*q.window(), *workArea_, questionLeft_, kDockTop);
+            } else {
+                dockWindow(*q.window(), *workArea_, questionLeft_, kDockTop);
+                if (st.lpShown == kTrue && lp_)
+                    showWindow(lp_->window(), st.maskPresentation != kTrue);
+            }
+            hideTopicMenu();
+            q.reset();
+            if (st.lpShown == kTrue && lp_ && lp_->window()->isHidden())
+                showWindow(lp_->window(), true);
+            st.questionShown = kTrue;
+            showWindow(q.window(), true);
+            q.processCommands();
+        } else {
+            st.runState = "options";
+        }
+        st.fastForward = kFalse;
+    }
+
+    resumeFromFile_ = false;
+    mnureturn_->setEnabled(st.runState != "options");
+
+    // Topic-menu step.
+    if (st.runState == "options") {
+        unloadLearningPoint();
+        st.formulaFieldActive = kFalse;
+        stopExamClock();
+        topicMenuShown_ = true;
+        TopicMenuPort& menu = ensureTopicMenu();
+        if (menu.window()->isHidden())
+            dockWindow(*menu.window(), *workArea_, kMenuLeft, kDockTop);
+        menu.reset();
+        menu.drawBackGround();
+        menu.updateScoreBoard();
+        showWindow(menu.window(), true);
+        enableUtilities(kFalse);
+        if (question_)
+            question_->window()->hide();
+        st.lpShown = kFalse;
+        st.questionShown = kFalse;
+        st.fastForward = kFalse;
+    }
+
+    mnuFilePrint_->setEnabled(printerAvailable() && st.lpShown == kTrue);
+
+    if (newLearnerDue_) {
+        newLearnerDue_ = false;
+        startTimer1();
+    }
+}
+
+bool frmBackground::printerAvailable() const
+{
+    return true; // printing to a PDF file is always possible
+}
+
+void frmBackground::startTimer1()
+{
+    if (timer1_ && services_.scheduler->isActive(timer1_))
+        return;
+    timer1_ = services_.scheduler->start(1, false, [this] { timer1Fired(); });
+}
+
+bool frmBackground::timer1Pending() const { return timer1_ && services_.scheduler->isActive(timer1_); }
+
+void frmBackground::showRunMode()
+{
+    SessionState& st = session();
+    const std::int16_t previousMode = st.runMode;
+    std::unique_ptr<DialogPort> dialog(factory_.createRunModeDialog(this));
+    QWidget* w = dialog->window();
+    dialog->prepare();
+    const QPoint origin = workArea_->mapToGlobal(WorkArea::kStaffRoomAt);
+    w->move(origin.x() + 4, origin.y() + 48);
+    QApplication::restoreOverrideCursor();
+    services_.modalHost->runModal(*w);
+    dialog.reset();
+    workArea_->setStaffRoomVisible(true);
+    workArea_->update();
+
+    switch (st.runMode) {
+    case 1:
+    case 2:
+    case 3:
+        if (st.runMode == 3) {
+            Hourglass hourglass;
+            course_.createExam();
+            startExamClock();
+        }
+        mnureturn_->setEnabled(true);
+        st.scoreView = st.runMode == 1 ? 1 : 2;
+        if (topicMenu_)
+            topicMenu_->clearStaffRoomPicture();
+        st.runState = st.runMode == 1 ? "LP" : "Q";
+        st.currentNode = 1;
+        enableUtilities(kTrue);
+        executeProgram();
+        break;
+    default:
+        st.runMode = previousMode;
+        break;
+    }
+}
+
+void frmBackground::showLPForQ()
+{
+    SessionState& st = session();
+    course_.saveSearches();
+    course_.getDatabaseInformation(st.currentNode, 3, true);
+    course_.restoreSearches();
+    PresenterPort& lp = ensureLearningPoint();
+    lp.setScript(st.currentScript);
+    if (learningPointVisible()) {
+        lp.reset();
+    } else {
+        lpLeft_ = kRightColumn;
+        dockWindow(*lp.window(), *workArea_, kRightColumn, kDockTop);
+        lp.reset();
+        showWindow(lp.window(), true);
+    }
+    hideTopicMenu();
+    st.lpShown = kTrue;
+}
+
+void frmBackground::requestLP()
+{
+    course_.getIndexScript();
+    if (!floating_) {
+        floating_ = new frmFloatingWindow(this);
+        track(floating_);
+    }
+    if (!floatingLP_) {
+        floatingLP_ = factory_.createLearningPoint(floating_);
+        floating_->hold(*floatingLP_, frmFloatingWindow::Holds::LearningPoint);
+    }
+    floatingLP_->setScript(session().currentScript);
+    floatingLP_->reset();
+    floatingLP_->window()->show();
+    floating_->hold(*floatingLP_, frmFloatingWindow::Holds::LearningPoint);
+    floating_->show();
+    floatingLP_->window()->setFocus();
+    if (floatingQ_) {
+        delete floatingQ_->window();
+        floatingQ_ = nullptr;
+    }
+}
+
+void frmBackground::requestQ()
+{
+    course_.getIndexQScript();
+    if (!floating_) {
+        floating_ = new frmFloatingWindow(this);
+        track(floating_);
+    }
+    if (!floatingQ_)
+        floatingQ_ = factory_.createQuestion(floating_);
+    floatingQ_->reset();
+    floatingQ_->setScript(session().currentScript);
+    floating_->hold(*floatingQ_, frmFloatingWindow::Holds::Question);
+    floating_->show();
+    floatingQ_->processCommands();
+    if (floatingLP_) {
+        delete floatingLP_->window();
+        floatingLP_ = nullptr;
+    }
+}
+
+void frmBackground::mnureturn_click()
+{
+    SessionState& st = session();
+    if (st.lpShown == kTrue && lp_)
+        lp_->returnToMenu();
+    if (topicMenuShown_) {
+        if (st.dataDirty == kTrue) {
+            if (!course_.askToSaveDataFirst() || st.dataDirty == kTrue)
+                return;
+        }
+        startLauncherProgram(services_.folders ? services_.folders->programFolder() : std::filesystem::path(),
+                             isMaximized());
+        services_.programExit->requestExit(0);
+        return;
+    }
+    st.runState = "options";
+    executeProgram();
+}
+
+void frmBackground::enableUtilities(VBool enable)
+{
+    for (int u = 0; u < 6; ++u) {
+        const size_t i = static_cast<size_t>(u);
+        if (enable == kFalse && utilityWindows_[i] && utilityWindows_[i]->isVisible())
+            utilityToggle(u);
+        VBool flag = enable;
+        if (u == 5 && session().runMode == 3)
+            flag = kFalse; // no index during an exam
+        utilityAvailable_[i] = flag;
+        mnuUtils_[i]->setEnabled(flag == kTrue);
+    }
+    paintUtilityIcons();
+}
+
+void frmBackground::paintUtilityIcons()
+{
+    for (int u = 0; u < 6; ++u)
+        workArea_->setUtilityShown(u, utilityAvailable_[static_cast<size_t>(u)] == kTrue);
+}
+
+void frmBackground::utilityToggle(int utility)
+{
+    // The tool windows join as their modules arrive; until then a toggle only flips the state.
+    const size_t i = static_cast<size_t>(utility);
+    const bool opening = utilityAvailable_[i] == kTrue;
+    if (!opening && !(utilityWindows_[i] && utilityWindows_[i]->isVisible()))
+        return;
+    mnuUtils_[i]->setChecked(opening);
+    utilityAvailable_[i] = opening ? kFalse : kTrue;
+    if (!opening && utilityWindows_[i])
+        utilityWindows_[i]->hide();
+    paintUtilityIcons();
+}
+
+void frmBackground::redockAll()
+{
+    SessionState& st = session();
+    DockBatch batch(*workArea_);
+    if (lp_ && st.lpShown == kTrue)
+        batch.add(*lp_->window(), st.runMode == 1 ? kMenuLeft : kRightColumn, kDockTop);
+    if (question_ && st.questionShown == kTrue) {
+        questionLeft_ = (st.maskPresentation == kTrue || st.runMode != 1) ? kMenuLeft : kRightColumn;
+        batch.add(*question_->window(), questionLeft_, kDockTop);
+    }
+    if (topicMenu_ && topicMenuShown_)
+        batch.add(*topicMenu_->window(), kMenuLeft, kDockTop);
+    if (st.runState == "Q" && st.lpShown == kTrue && lp_)
+        showWindow(lp_->window(), st.maskPresentation != kTrue);
+}
+
+void frmBackground::openNewLearnerDialog(VBool changeTier)
+{
+    SessionState& st = session();
+    if (st.dataDirty == kTrue && !course_.askToSaveDataFirst())
+        return;
+    st.dataDirty = kFalse;
+    st.changeTierMode = changeTier;
+    workArea_->setStaffRoomVisible(false);
+    std::unique_ptr<DialogPort> dialog(factory_.createNewLearnerDialog(this));
+    dialog->prepare();
+    services_.modalHost->runModal(*dialog->window());
+    dialog.reset();
+    newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
+    workArea_->setStaffRoomVisible(true);
+    workArea_->update();
+}
+
+void frmBackground::timer1Fired()
+{
+    if (timer1_)
+        services_.scheduler->stop(timer1_);
+    timer1_ = 0;
+    session().dataDirty = kFalse;
+    std::error_code ignored;
+    std::filesystem::remove("access.prg", ignored);
+    openNewLearnerDialog(newLearnerDialogMode_);
+    activateWindow();
+}
+
+void frmBackground::timer2Fired()
+{
+    const QPoint at = QCursor::pos();
+    session().cursorX = at.x();
+    session().cursorY = at.y();
+    if (question_ && questionVisible())
+        question_->moveOut();
+    if (topicMenu_ && topicMenuShown_)
+        topicMenu_->moveOut();
+    if (lp_ && learningPointVisible())
+        lp_->moveOut();
+    if (floatingLP_)
+        floatingLP_->moveOut();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exam clock
+
+void frmBackground::startExamClock()
+{
+    session().examSecondsLeft = kExamSeconds;
+    workArea_->setClock(kExamSeconds);
+    if (examTimer_)
+        services_.scheduler->stop(examTimer_);
+    examTimer_ = services_.scheduler->start(1000, true, [this] { examTimer_Timer(); });
+}
+
+void frmBackground::stopExamClock()
+{
+    if (examTimer_)
+        services_.scheduler->stop(examTimer_);
+    examTimer_ = 0;
+    session().examSecondsLeft = -1;
+    workArea_->setClock(-1);
+}
+
+void frmBackground::examTimer_Timer()
+{
+    SessionState& st = session();
+    if (st.examSecondsLeft == -1)
+        return;
+    st.examSecondsLeft = static_cast<std::int16_t>(st.examSecondsLeft - 1);
+    workArea_->setClock(st.examSecondsLeft);
+    if (st.examSecondsLeft <= 0) {
+        services_.scheduler->stop(examTimer_);
+        examTimer_ = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared context menu
+
+void frmBackground::clearmnu()
+{
+    for (int i = 0; i <= 10; ++i) {
+        mnuControlEntries_[static_cast<size_t>(i)]->setVisible(false);
+        mnuControlEntries_[static_cast<size_t>(i)]->setEnabled(true);
+    }
+    mnuControlEntries_[11]->setVisible(true);
+}
+
+void frmBackground::showContextMenu(const std::string& helpTopic, const std::string& helpName, bool withCopy,
+                                    bool forControl)
+{
+    SessionState& st = session();
+    st.helpTopic = helpTopic;
+    st.helpName = helpName;
+    clearmnu();
+    if (!forControl) {
+        if (withCopy) {
+            mnuControlEntries_[1]->setVisible(true);
+            mnuControlEntries_[10]->setVisible(true);
+        }
+    } else {
+        const int kind = st.clipboardTarget;
+        auto* target = dynamic_cast<EditTarget*>(st.contextTarget.data());
+        if ((kind == 1 || kind == 5 || kind == 2) && target) {
+            target->createFormMenu();
+        } else {
+            services_.prompter->tell("Invalid CAF");
+            return;
+        }
+    }
+    QAction* copy = mnuControlEntries_[1];
+    mnuControl_->setDefaultAction(copy->isVisible() ? copy : nullptr);
+    mnuControl_->popup(QCursor::pos());
+}
+
+void frmBackground::mnuCtrl_Click(int entry)
+{
+    SessionState& st = session();
+    auto* target = dynamic_cast<EditTarget*>(st.contextTarget.data());
+    switch (entry) {
+    case 0:
+        if (st.clipboardTarget == 1 && target)
+            target->cutField();
+        break;
+    case 1:
+        if (target)
+            target->copyField();
+        break;
+    case 2:
+        if ((st.clipboardTarget == 1 || st.clipboardTarget == 2) && target)
+            target->pasteField();
+        break;
+    case 3:
+        if ((st.clipboardTarget == 1 || st.clipboardTarget == 2) && target)
+            target->clearField();
+        break;
+    case 4:
+        st.useWeighting = st.useWeighting == kTrue ? kFalse : kTrue;
+        if (topicMenu_)
+            topicMenu_->updateScoreBoard();
+        break;
+    case 5:
+        st.scoreView = st.scoreView == 1 ? 2 : 1;
+        if (topicMenu_)
+            topicMenu_->updateScoreBoard();
+        break;
+    case 6:
+        if (auto* presenter = dynamic_cast<PresenterPort*>(st.contextTarget.data()))
+            presenter->returnToMenu();
+        st.runState = "options";
+        executeProgram();
+        break;
+    case 7:
+        if (target)
+            target->replaySound();
+        break;
+    case 9:
+        st.playSound = st.playSound == kTrue ? kFalse : kTrue;
+        if (lp_ && st.lpShown == kTrue)
+            lp_->stopSound();
+        if (floatingLP_)
+            floatingLP_->stopSound();
+        break;
+    default:
+        break; // "What's this?" shows help once the help viewer is part of the program
+    }
+    if (entry == 11)
+        st.helpTopic.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void frmBackground::closeEvent(QCloseEvent* event)
+{
+    SessionState& st = session();
+    st.closing = kTrue;
+    if (st.dataDirty == kTrue) {
+        if (!course_.askToSaveDataFirst() || st.dataDirty == kTrue) {
+            st.closing = kFalse;
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    unloadAll();
+    services_.programExit->requestExit(0);
+}
+
+void frmBackground::unloadAll()
+{
+    // Most recently opened first.
+    for (auto it = openedWindows_.rbegin(); it != openedWindows_.rend(); ++it)
+        if (*it)
+            (*it)->close();
+    openedWindows_.clear();
+}

@@ -1,0 +1,133 @@
+#pragma once
+#include "core/ContextMenuService.h"
+#include "core/SessionState.h"
+#include "platform/Scheduler.h"
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <string>
+#include <vector>
+
+class CourseRun;
+class DialogPort;
+class PresenterPort;
+class QAction;
+class QMenu;
+struct Services;
+class TopicMenuPort;
+class WindowFactory;
+class WorkArea;
+class frmFloatingWindow;
+
+// The program's one top-level window: the desk with its docked windows, the menus, the timers,
+// and the run control that decides which of topic menu, learning point and question is showing.
+class frmBackground : public QMainWindow, public ContextMenuService {
+    Q_OBJECT
+public:
+    static constexpr int kMenuLeft = 12;      // topic menu and training learning point
+    static constexpr int kRightColumn = 290;  // question beside its learning point
+    static constexpr int kDockTop = 63;
+
+    frmBackground(Services& services, CourseRun& course, WindowFactory& factory, QWidget* parent = nullptr);
+    ~frmBackground() override;
+
+    // The load handler: brings the program up in order and ends in executeProgram.
+    // learnerFile is the learner file named on the command line ("" for none).
+    void startUp(const std::string& learnerFile);
+
+    // --- run control ---
+    void executeProgram(const std::string& from = {});
+    void showRunMode();
+    void showLPForQ();
+    void requestLP();
+    void requestQ();
+    void mnureturn_click();
+    void enableUtilities(VBool enable);
+    void redockAll();
+    void openNewLearnerDialog(VBool changeTier);
+    void timer1Fired();
+    void timer2Fired();
+
+    // --- shared context menu ---
+    void showContextMenu(const std::string& helpTopic, const std::string& helpName, bool withCopy,
+                         bool forControl = false) override;
+    void clearmnu();
+    QMenu& contextMenu() { return *mnuControl_; }
+    QAction* contextEntry(int index) { return mnuControlEntries_[static_cast<size_t>(index)]; }
+
+    // --- what the run control shows (for the other windows and for tests) ---
+    bool topicMenuShown() const { return topicMenuShown_; }
+    bool learningPointVisible() const;
+    bool questionVisible() const;
+    int learningPointLeft() const { return lpLeft_; }
+    int questionLeft() const { return questionLeft_; }
+    PresenterPort* learningPoint() const { return lp_; }
+    PresenterPort* question() const { return question_; }
+    TopicMenuPort* topicMenu() const { return topicMenu_; }
+    PresenterPort* floatingLearningPoint() const { return floatingLP_; }
+    PresenterPort* floatingQuestion() const { return floatingQ_; }
+    VBool utilityAvailable(int utility) const { return utilityAvailable_[static_cast<size_t>(utility)]; }
+    WorkArea& workArea() { return *workArea_; }
+    QAction* printAction() const { return mnuFilePrint_; }
+    QAction* returnAction() const { return mnureturn_; }
+    QAction* utilityAction(int utility) const { return mnuUtils_[static_cast<size_t>(utility)]; }
+    bool timer1Pending() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Services& services_;
+    CourseRun& course_;
+    WindowFactory& factory_;
+    WorkArea* workArea_ = nullptr;
+
+    PresenterPort* lp_ = nullptr;
+    PresenterPort* question_ = nullptr;
+    TopicMenuPort* topicMenu_ = nullptr;
+    QPointer<frmFloatingWindow> floating_;
+    PresenterPort* floatingLP_ = nullptr;
+    PresenterPort* floatingQ_ = nullptr;
+
+    bool topicMenuShown_ = false;
+    bool resumeFromFile_ = false;
+    bool newLearnerDue_ = false;
+    bool started_ = false;
+    int lpLeft_ = kMenuLeft;
+    int questionLeft_ = kRightColumn;
+    VBool newLearnerDialogMode_ = 0;
+    std::array<VBool, 6> utilityAvailable_{};
+    std::array<QPointer<QWidget>, 6> utilityWindows_{};
+    std::vector<QPointer<QWidget>> openedWindows_;
+
+    Scheduler::TimerId examTimer_ = 0;
+    Scheduler::TimerId timer1_ = 0;
+    Scheduler::TimerId timer2_ = 0;
+
+    QAction* mnuFilePrint_ = nullptr;
+    QAction* mnureturn_ = nullptr;
+    std::array<QAction*, 6> mnuUtils_{};
+    QMenu* mnuControl_ = nullptr;
+    std::array<QAction*, 12> mnuControlEntries_{};
+    QMenu* mnucheckOptions_ = nullptr;
+
+    void buildMenus();
+    void buildContextMenus();
+    void mnuCtrl_Click(int entry);
+    PresenterPort& ensureLearningPoint();
+    PresenterPort& ensureQuestion();
+    TopicMenuPort& ensureTopicMenu();
+    void unloadLearningPoint();
+    void showWindow(QWidget* w, bool visible);
+    bool isVisible(PresenterPort* p) const;
+    void hideTopicMenu();
+    void paintUtilityIcons();
+    void utilityToggle(int utility);
+    void startExamClock();
+    void stopExamClock();
+    void examTimer_Timer();
+    bool printerAvailable() const;
+    void track(QWidget* w);
+    void unloadAll();
+    void startTimer1();
+};
