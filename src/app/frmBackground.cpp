@@ -63,6 +63,8 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
         });
     }
     services_.contextMenu = this;
+    setFixedSize(sizeHint());
+    centreWindow(*this);
 }
 
 frmBackground::~frmBackground()
@@ -171,8 +173,6 @@ void frmBackground::startUp(const std::string& learnerFile)
 
     workArea_->setStaffRoomVisible(true);
     utilityAvailable_.fill(kFalse);
-    setFixedSize(sizeHint());
-    centreWindow(*this);
 
     int opened = 0;
     if (!learnerFile.empty()) {
