@@ -1,0 +1,237 @@
+#include "platform/graphics/BmpReader.h"
+#include <cstdint>
+#include <vector>
+
+namespace {
+constexpr std::uint32_t kRgb = 0;
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+
+class ByteView {
+public:
+    explicit ByteView(std::string_view bytes) : bytes_(bytes) {}
+    bool has(size_t offset, size_t count) const { return offset <= bytes_.size() && count <= bytes_.size() - offset; }
+    std::uint8_t u8(size_t at) const { return static_cast<std::uint8_t>(bytes_[at]); }
+    std::uint16_t u16(size_t at) const { return static_cast<std::uint16_t>(u8(at) | (u8(at + 1) << 8)); }
+    std::uint32_t u32(size_t at) const
+    {
+        return static_cast<std::uint32_t>(u16(at)) | (static_cast<std::uint32_t>(u16(at + 2)) << 16);
+    }
+    std::int32_t s32(size_t at) const { return static_cast<std::int32_t>(u32(at)); }
+    size_t size() const { return bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+};
+
+struct Header {
+    size_t infoAt = 0;
+    std::uint32_t infoSize = 0;
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    std::uint32_t compression = kRgb;
+    std::uint32_t coloursUsed = 0;
+    std::optional<size_t> pixelsAt;   // from the file header, when there is one
+};
+
+std::optional<Header> readHeader(const ByteView& in)
+{
+    Header h;
+    if (in.has(0, 14) && in.u8(0) == 'B' && in.u8(1) == 'M') {
+        h.infoAt = 14;
+        h.pixelsAt = in.u32(10);
+    }
+    if (!in.has(h.infoAt, 4))
+        return std::nullopt;
+    h.infoSize = in.u32(h.infoAt);
+    if (h.infoSize == kCoreHeaderSize) {
+        if (!in.has(h.infoAt, kCoreHeaderSize))
+            return std::nullopt;
+        h.width = in.u16(h.infoAt + 4);
+        h.height = in.u16(h.infoAt + 6);
+        h.bitsPerPixel = in.u16(h.infoAt + 10);
+    } else if (h.infoSize >= kInfoHeaderSize && h.infoSize <= 1024) {
+        if (!in.has(h.infoAt, h.infoSize))
+            return std::nullopt;
+        h.width = in.s32(h.infoAt + 4);
+        const std::int32_t height = in.s32(h.infoAt + 8);
+        if (height == INT32_MIN)
+            return std::nullopt;
+        h.topDown = height < 0;
+        h.height = height < 0 ? -height : height;
+        h.bitsPerPixel = in.u16(h.infoAt + 14);
+        h.compression = in.u32(h.infoAt + 16);
+        h.coloursUsed = in.u32(h.infoAt + 32);
+    } else {
+        return std::nullopt;
+    }
+    if (h.width <= 0 || h.height <= 0 || h.width > BmpReader::kMaxSide || h.height > BmpReader::kMaxSide)
+        return std::nullopt;
+    switch (h.bitsPerPixel) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return std::nullopt;
+    }
+    if (h.compression == kRle8 ? h.bitsPerPixel != 8 || h.topDown : h.compression != kRgb)
+        return std::nullopt;
+    return h;
+}
+
+// Palette entries in file order; bitmaps with more than 8 bits per pixel have none that matter.
+std::optional<std::vector<QRgb>> readPalette(const ByteView& in, const Header& h, size_t& after)
+{
+    std::vector<QRgb> palette;
+    const size_t at = h.infoAt + h.infoSize;
+    after = at;
+    if (h.bitsPerPixel > 8)
+        return palette;
+    const size_t most = size_t{1} << h.bitsPerPixel;
+    const size_t count = h.coloursUsed == 0 || h.coloursUsed > most ? most : h.coloursUsed;
+    const size_t entrySize = h.infoSize == kCoreHeaderSize ? 3 : 4;
+    if (!in.has(at, count * entrySize))
+        return std::nullopt;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t e = at + i * entrySize;
+        palette.push_back(qRgb(in.u8(e + 2), in.u8(e + 1), in.u8(e)));
+    }
+    after = at + count * entrySize;
+    return palette;
+}
+
+// Stored row r (0 = first in the file) is image row y.
+int imageRow(const Header& h, int storedRow) { return h.topDown ? storedRow : h.height - 1 - storedRow; }
+
+bool readIndexed8(const ByteView& in, const Header& h, size_t at, QImage& image)
+{
+    const size_t stride = (static_cast<size_t>(h.width) + 3) / 4 * 4;
+    if (!in.has(at, stride * static_cast<size_t>(h.height)))
+        return false;
+    for (int r = 0; r < h.height; ++r) {
+        uchar* out = image.scanLine(imageRow(h, r));
+        const size_t rowAt = at + static_cast<size_t>(r) * stride;
+        for (int x = 0; x < h.width; ++x)
+            out[x] = in.u8(rowAt + static_cast<size_t>(x));
+    }
+    return true;
+}
+
+bool readRle8(const ByteView& in, const Header& h, size_t at, QImage& image)
+{
+    int x = 0;
+    int r = 0;
+    size_t p = at;
+    auto put = [&](std::uint8_t index) {
+        if (x < h.width && r < h.height)
+            image.scanLine(imageRow(h, r))[x] = index;
+        ++x;
+    };
+    while (in.has(p, 2)) {
+        const std::uint8_t count = in.u8(p);
+        const std::uint8_t value = in.u8(p + 1);
+        p += 2;
+        if (count > 0) {
+            for (int i = 0; i < count; ++i)
+                put(value);
+            continue;
+        }
+        if (value == 0) {                   // end of line
+            x = 0;
+            ++r;
+        } else if (value == 1) {            // end of bitmap
+            return true;
+        } else if (value == 2) {            // delta
+            if (!in.has(p, 2))
+                return false;
+            x += in.u8(p);
+            r += in.u8(p + 1);
+            p += 2;
+        } else {                            // a literal run, padded to a whole word
+            if (!in.has(p, value))
+                return false;
+            for (int i = 0; i < value; ++i)
+                put(in.u8(p + static_cast<size_t>(i)));
+            p += value + (value & 1);
+        }
+        if (r >= h.height)
+            return true;
+    }
+    return false;
+}
+
+bool readDirect(const ByteView& in, const Header& h, size_t at, const std::vector<QRgb>& palette, QImage& image)
+{
+    const size_t stride = (static_cast<size_t>(h.width) * static_cast<size_t>(h.bitsPerPixel) + 31) / 32 * 4;
+    if (!in.has(at, stride * static_cast<size_t>(h.height)))
+        return false;
+    auto colourAt = [&](size_t index) { return index < palette.size() ? palette[index] : qRgb(0, 0, 0); };
+    for (int r = 0; r < h.height; ++r) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(imageRow(h, r)));
+        const size_t rowAt = at + static_cast<size_t>(r) * stride;
+        for (int x = 0; x < h.width; ++x) {
+            const auto ux = static_cast<size_t>(x);
+            QRgb colour = 0;
+            switch (h.bitsPerPixel) {
+            case 1: colour = colourAt((in.u8(rowAt + ux / 8) >> (7 - ux % 8)) & 1); break;
+            case 4: colour = colourAt((in.u8(rowAt + ux / 2) >> (ux % 2 == 0 ? 4 : 0)) & 0xF); break;
+            case 16: {
+                const std::uint16_t v = in.u16(rowAt + ux * 2);
+                auto scale = [](int five) { return (five << 3) | (five >> 2); };
+                colour = qRgb(scale((v >> 10) & 31), scale((v >> 5) & 31), scale(v & 31));
+                break;
+            }
+            case 24: {
+                const size_t e = rowAt + ux * 3;
+                colour = qRgb(in.u8(e + 2), in.u8(e + 1), in.u8(e));
+                break;
+            }
+            case 32: {
+                const size_t e = rowAt + ux * 4;
+                colour = qRgb(in.u8(e + 2), in.u8(e + 1), in.u8(e));
+                break;
+            }
+            default: return false;
+            }
+            out[x] = colour;
+        }
+    }
+    return true;
+}
+} // namespace
+
+std::optional<QImage> BmpReader::read(std::string_view bytes)
+{
+    const ByteView in(bytes);
+    const auto header = readHeader(in);
+    if (!header)
+        return std::nullopt;
+    size_t afterPalette = 0;
+    const auto palette = readPalette(in, *header, afterPalette);
+    if (!palette)
+        return std::nullopt;
+    const size_t pixelsAt = header->pixelsAt.value_or(afterPalette);
+
+    if (header->bitsPerPixel == 8) {
+        QImage image(header->width, header->height, QImage::Format_Indexed8);
+        if (image.isNull())
+            return std::nullopt;
+        // Indices past a short palette are drawn black rather than read out of the table.
+        QList<QRgb> table(palette->begin(), palette->end());
+        while (table.size() < 256)
+            table.append(qRgb(0, 0, 0));
+        image.setColorTable(table);
+        image.fill(0);
+        const bool ok = header->compression == kRle8 ? readRle8(in, *header, pixelsAt, image)
+                                                     : readIndexed8(in, *header, pixelsAt, image);
+        if (!ok)
+            return std::nullopt;
+        image.setText(QStringLiteral("paletteSize"), QString::number(palette->size()));
+        return image;
+    }
+
+    QImage image(header->width, header->height, QImage::Format_RGB32);
+    if (image.isNull() || !readDirect(in, *header, pixelsAt, *palette, image))
+        return std::nullopt;
+    return image;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QImage>
+#include <optional>
+#include <string_view>
+
+// Reads the course's pictures: Windows bitmaps, with or without the 14-byte file header (the
+// animation frames are bare ".dib" files). Uncompressed 1, 4, 8, 16, 24 and 32 bits per pixel and
+// 8-bit run-length compression; rows bottom-up or top-down.
+//
+// Only an 8-bit file comes back as QImage::Format_Indexed8, with its palette and pixel indices
+// exactly as stored (the sprite code finds the transparent palette entry by index). Every other
+// depth comes back as Format_RGB32, which the sprite code refuses to draw as a sprite.
+// Damaged or unsupported files give nothing; nothing is ever read past the bytes given.
+class BmpReader {
+public:
+    static std::optional<QImage> read(std::string_view bytes);
+    // Largest width or height accepted, so that a damaged header cannot ask for gigabytes.
+    static constexpr int kMaxSide = 8192;
+};

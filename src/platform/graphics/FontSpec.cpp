@@ -1,0 +1,8 @@
+#include "platform/graphics/FontSpec.h"
+#include <cmath>
+
+int FontSpec::wholeSize() const
+{
+    // Sizes are stored the old way, as a 16-bit whole number rounded half to even.
+    return static_cast<int>(std::nearbyint(size));
+}

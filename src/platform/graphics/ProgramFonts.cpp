@@ -1,0 +1,80 @@
+#include "platform/graphics/ProgramFonts.h"
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr std::array<const char*, 4> kLiberationFiles = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf"};
+constexpr std::array<const char*, 4> kDejaVuFiles = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"};
+
+bool g_attempted = false;
+bool g_complete = false;
+
+std::string lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+} // namespace
+
+bool ProgramFonts::load()
+{
+    if (g_attempted)
+        return g_complete;
+    if (!QGuiApplication::instance())
+        return false;
+    g_attempted = true;
+    g_complete = true;
+    for (const auto* files : {&kLiberationFiles, &kDejaVuFiles}) {
+        for (const char* file : *files) {
+            if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+                g_complete = false;
+        }
+    }
+    return g_complete;
+}
+
+QString ProgramFonts::bodyFamily() { return QStringLiteral("DejaVu Sans"); }
+QString ProgramFonts::headingFamily() { return QStringLiteral("Liberation Sans"); }
+
+QString ProgramFonts::familyFor(std::string_view courseName)
+{
+    const std::string name = lower(courseName);
+    if (name == "arial" || name == "ms sans serif" || name.rfind("arial ", 0) == 0)
+        return headingFamily();
+    return bodyFamily();
+}
+
+int ProgramFonts::pixelSize(double points)
+{
+    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
+
+QFont ProgramFonts::font(const FontSpec& spec, bool algebraLetter)
+{
+    load();
+    QFont font(familyFor(spec.name));
+    font.setPixelSize(pixelSize(spec.size));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic || algebraLetter);
+    font.setUnderline(spec.underline);
+    font.setKerning(false);
+    // The pages were designed for a bitmap font: no smoothing, so that drawing a text twice at the
+    // same place (every page redraw does) leaves exactly the same pixels.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
