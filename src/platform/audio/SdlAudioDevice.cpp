@@ -1,4 +1,5 @@
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/QuietStderr.h"
 #include <SDL.h>
 #include <climits>
 
@@ -12,6 +13,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string* error)
 {
     // Without this hint SDL installs its own SIGINT/SIGTERM handlers over the program's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error)
             *error = SDL_GetError();
