@@ -13,8 +13,8 @@
 // - Every successful play gets exactly one notification, delivered later from the scheduler (the
 //   event loop), never from inside `play` or `stop`.
 // - `stop` ends the current play at once and that play's notification still comes, later, marked
-//   Stopped. The engines clear their "sound playing" state in the notification, as the wave device
-//   they were written for reported a stopped play too. Stopping when nothing plays does nothing.
+//   Stopped: the engines leave their "sound playing" state only in the notification, whatever
+//   ended the sound. Stopping when nothing plays does nothing.
 // - `play` while a file plays stops that one first (its Stopped notification comes first).
 // - Notifications arrive in the order the plays ended. Each carries the id of its play, so a
 //   caller that starts a new file before the old one's Stopped notification arrives can tell them
