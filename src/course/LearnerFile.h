@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+struct LearnerRecord;
+struct SessionState;
+
+// The learner file: the LearnerRecord and the (L) fields of SessionState in one fixed layout,
+// little-endian, booleans 16-bit, texts as a 16-bit byte count and the bytes. A new learner's
+// file (run state "options") is 54065 bytes.
+enum class LearnerFileStatus {
+    Loaded,
+    WrongSignature,  // too short to hold a signature, or not this program's signature
+    WrongVersion,    // this program's signature with another version text
+    Damaged          // the right header, but the record is cut short or a length runs past the end
+};
+
+std::string writeLearnerFile(const LearnerRecord& record, const SessionState& state);
+
+// Reads a whole learner file. Only when it is complete and valid are record and the (L) fields
+// of state replaced; otherwise both are left exactly as they were. Bytes after the record are
+// ignored (older writers did not shorten a file they overwrote).
+LearnerFileStatus readLearnerFile(std::string_view bytes, LearnerRecord& record, SessionState& state);

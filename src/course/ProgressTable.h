@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <string>
+
+class CourseCatalogue;
+class ScoreTable;
+
+// Per topic, group and subject area the number of learning points of the learner's tier
+// (trueMax, not saved), and the progress window's cursor over it.
+class ProgressTable {
+public:
+    ProgressTable(CourseCatalogue& catalogue, const ScoreTable& scores);
+
+    // Builds trueMax; without force only when it has not been built yet.
+    void CreateTrueMax(bool force = false);
+    // The entry for (s, g, t): the group's total at t = 0, the subject's at g = t = 0.
+    int getTrueMax(int s, int g, int t) const;
+    bool built() const { return built_; }
+
+    // Level 1 goes through the subject areas one by one, level 6 is the whole course.
+    void pq_setLevel(int level);
+    // Marked items of the shown run mode (scoreView) over trueMax, as a percentage in text;
+    // "100" when there is nothing for the tier. Empty text at any other level.
+    std::string pq_getProgress(int scoreView) const;
+    void pq_next();
+
+private:
+    CourseCatalogue& catalogue_;
+    const ScoreTable& scores_;
+    std::array<int, 5 * 7 * 8> trueMax_{};  // s + 5g + 35t
+    bool built_ = false;
+    int level_ = 0;
+    int subject_ = 1;
+};
