@@ -8,6 +8,7 @@
 #include "core/Services.h"
 #include "core/SessionState.h"
 #include "platform/CommandLine.h"
+#include "platform/audio/AudioOutputFactory.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/MediaStore.h"
 #include "platform/ProgramFolders.h"
@@ -62,6 +63,10 @@ int runQuorvanta(int argc, char* argv[])
     QtProgramExit programExit;
     MediaStore media(MediaStore::defaultCandidates(cl.mediaFolder, folders.programFolder()));
     MediaVolume mediaVolume(media, prompter, programExit);
+    // No sound device is no reason to stop: speech then keeps its timing in silence.
+    AudioSetup audio = makeAudioOutput(cl.audio, scheduler);
+    if (!audio.error.empty())
+        std::fprintf(stderr, "quorvanta: %s\n", audio.error.c_str()); // only for an explicit --audio choice
 
     Services services;
     services.prompter = &prompter;
@@ -72,6 +77,7 @@ int runQuorvanta(int argc, char* argv[])
     services.media = &media;
     services.mediaVolume = &mediaVolume;
     services.folders = &folders;
+    services.audio = audio.output.get();
 
     if (isOnOpticalDisc(folders.programFolder())) {
         prompter.tell(getText(182), PromptIcon::Error);

@@ -9,6 +9,7 @@ class MediaStore;
 class MediaVolume;
 class ProgramFolders;
 class ContextMenuService;
+class AudioOutput;
 
 // The seams through which engines and windows reach the world. The program fills it with the real
 // implementations at start-up; tests fill it with doubles. Services that later modules add (audio,
@@ -23,4 +24,5 @@ struct Services {
     MediaVolume* mediaVolume = nullptr;
     ProgramFolders* folders = nullptr;
     ContextMenuService* contextMenu = nullptr;
+    AudioOutput* audio = nullptr;
 };
