@@ -29,7 +29,7 @@ FixtureCourse::FixtureCourse()
     add(3, 1, 0, "Linear", 7);
     learningPoint(105, "Balancing", 7, 209);
     add(2, 1, 0, "Sequences", 7);
-    add(3, 1, 0, "Nth term", 7);
+    add(3, 1, 0, "Terms && rules", 7);
     learningPoint(110, "Differences", 7, 219);
     add(2, 1, 0, "Graphs", 7);
     add(3, 1, 0, "Straight lines", 7);
@@ -39,6 +39,7 @@ FixtureCourse::FixtureCourse()
     add(2, 1, 0, "Angles", 7);
     add(3, 1, 0, "Triangles", 7);
     learningPoint(108, "Angle sum", 7, 215);
+    add(3, 1, 0, "Coming soon", 7);
     add(1, 1, 0, "Data", 7);
     add(2, 1, 0, "Averages", 7);
     add(3, 1, 0, "Mean", 7);
