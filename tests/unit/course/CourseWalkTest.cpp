@@ -212,7 +212,7 @@ TEST_F(CourseWalk, IndexAccessByTextSearchesFromTheReferencesSubjectOn)
         {"1Balancing", true, {2, 1, 1, 1}, 7},
         {"xAngle sum", true, {3, 1, 1, 1}, 7},
         {"2Gradients", true, {2, 3, 1, 4}, 4},
-        {"3Finding the mean", true, {4, 1, 1, 1}, 7},
+        {"3Finding the mean", true, {4, 1, 1, 1}, 5},
         {"2Common denominators", false, {}, 0},
         {"4Balancing", false, {}, 0},
         {"1balancing", false, {}, 0},

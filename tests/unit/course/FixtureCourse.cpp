@@ -43,7 +43,7 @@ FixtureCourse::FixtureCourse()
     add(1, 1, 0, "Data", 7);
     add(2, 1, 0, "Averages", 7);
     add(3, 1, 0, "Mean", 7);
-    learningPoint(109, "Finding the mean", 7, 217);
+    learningPoint(109, "Finding the mean", 5, 217);
     add(1, 1, 0, "Help", 7);
     add(2, 1, 0, "Number", 7);
     add(3, 4, 301, "Fractions", 7);
