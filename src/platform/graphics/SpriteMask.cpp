@@ -14,7 +14,7 @@ SpriteMask::SpriteMask()
 
 void SpriteMask::setPixelColours(int first, int second)
 {
-    first_ = first;
+    transparentIndex_ = first;
     second_ = second;
 }
 

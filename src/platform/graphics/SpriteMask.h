@@ -5,13 +5,13 @@
 // Our own transparency masks for sprites (the original program called a small in-house library
 // for this; its three entry points keep their names here).
 //
-// Which colour is transparent: a sprite is a 256-colour picture, and the two "pixel colours" set
-// at start-up are palette indices. A pixel is transparent when its palette index is either of
-// them. The program sets 10 and 24, so course pictures paint their see-through parts with palette
-// entry 10 (entry 24 is a second see-through entry for pictures that need two, such as frames cut
-// from a sheet with a different surround). The colour stored in those entries does not matter,
-// and a visible colour elsewhere in the palette is never see-through, even when it has the same
-// RGB value.
+// Which colour is transparent: a sprite is a 256-colour picture, and the first of the two "pixel
+// colours" set at start-up is the palette index of its see-through parts. The program sets 10 and
+// 24, so a pixel is transparent exactly when its palette index is 10; the course's pictures keep
+// that entry (magenta in the demo course's palette) for their background and never use it in the
+// artwork. The second number is kept for the start-up call's sake and means nothing here: entry 24
+// is an ordinary colour. What entry 10 holds does not matter, and a visible colour elsewhere in the
+// palette is never see-through, even when it has the same RGB value.
 //
 // The contract the drawing code relies on: after makeTheMask the mask holds, for the picture's
 // rectangle at its top-left, white where the picture is transparent and black where it is opaque,
@@ -23,6 +23,7 @@ public:
     static constexpr int kHeight = 480;
     static constexpr int kDefaultFirst = 10;
     static constexpr int kDefaultSecond = 24;
+    int second() const { return second_; }
 
     SpriteMask();
 
@@ -33,7 +34,7 @@ public:
     bool makeTheMask(const QImage& picture, std::uint32_t value = 0);
     // Whether the pixel of an 8-bit picture is transparent.
     bool checkIsTransparent(const QImage& picture, int x, int y) const;
-    bool isTransparentIndex(int index) const { return index == first_ || index == second_; }
+    bool isTransparentIndex(int index) const { return index == transparentIndex_; }
 
     // The shared mask, kWidth x kHeight: only the top-left corner of the last picture's size is
     // meaningful. Pictures larger than the mask are cut to it.
@@ -44,7 +45,7 @@ public:
     int height() const { return picture_.height(); }
 
 private:
-    int first_ = kDefaultFirst;
+    int transparentIndex_ = kDefaultFirst;
     int second_ = kDefaultSecond;
     QImage mask_;
     QImage picture_;

@@ -34,11 +34,11 @@ TEST_F(SpriteFixture, MaskIsWhiteWhereTransparentAndThePictureBlackThere)
     ASSERT_TRUE(mask.makeTheMask(sprite({1, 10, 24, 2}), 0xFFFFFF));
     EXPECT_EQ(mask.mask().pixel(0, 0) & 0xFFFFFFu, 0u);
     EXPECT_EQ(mask.mask().pixel(1, 0) & 0xFFFFFFu, 0xFFFFFFu);
-    EXPECT_EQ(mask.mask().pixel(2, 0) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(mask.mask().pixel(2, 0) & 0xFFFFFFu, 0u) << "entry 24 is an ordinary colour";
     EXPECT_EQ(mask.mask().pixel(3, 0) & 0xFFFFFFu, 0u);
     EXPECT_EQ(mask.picture().pixel(0, 0) & 0xFFFFFFu, kRedPixel);
     EXPECT_EQ(mask.picture().pixel(1, 0) & 0xFFFFFFu, 0u);
-    EXPECT_EQ(mask.picture().pixel(2, 0) & 0xFFFFFFu, 0u);
+    EXPECT_EQ(mask.picture().pixel(2, 0) & 0xFFFFFFu, 0x00FF00u);
     EXPECT_TRUE(mask.checkIsTransparent(sprite(), 1, 0));
     EXPECT_FALSE(mask.checkIsTransparent(sprite(), 0, 0));
 }
@@ -60,6 +60,7 @@ TEST_F(SpriteFixture, PixelColoursChooseTheTransparentEntries)
     sprites.drawSprite(surface, sprite(), 0, 0, 1);
     EXPECT_EQ(surface.pixel(0, 0), 0xFFFF00u) << "index 1 is now see-through";
     EXPECT_EQ(surface.pixel(1, 0), 0xFF00FFu) << "index 10 is now visible";
+    EXPECT_EQ(surface.pixel(2, 0), 0x0000FFu) << "the second number does not make index 2 see-through";
 }
 
 TEST_F(SpriteFixture, DrawSpriteShowsWhatWasBehindOnlyWhenKeepingTheBackground)
