@@ -16,6 +16,13 @@ constexpr double kTrigonometryLimit = 1439;   // four turns either way
 constexpr double kExponentialLimit = 230;
 constexpr double kLargestFactorial = 69;
 
+// Fraction arithmetic works on whole numbers; beyond these sizes their products would overflow, and
+// the result could not be shown as a fraction anyway, so the decimal arithmetic takes over.
+constexpr double kExactFactorLimit = 1e9;
+constexpr double kExactSumLimit = 1e15;
+
+bool isExactWhole(double value, double limit) { return std::abs(value) <= limit && isNearlyWhole(value); }
+
 bool hasFraction(std::string_view text) { return text.find(kFractionSeparator) != std::string_view::npos; }
 
 double toRadians(double degrees) { return degrees * kPi / 180; }
@@ -361,7 +368,9 @@ void CalculatorEngine::runOperator(Operator op, bool fromBracket)
 // Rewrites a decimal result as a fraction while fractions are in use.
 void CalculatorEngine::showFractionForm()
 {
-    if (!fractionArithmetic() || hasFraction(entry_) || entry_.find('E') != std::string::npos)
+    // Small results arrive in E notation (1À96059601 is 1.04102040816327E-08); typed exponents
+    // never get here, since EXP switches fractions off.
+    if (!fractionArithmetic() || hasFraction(entry_))
         return;
     const auto value = parseCalculatorNumber(entry_, separator_);
     if (!value)
@@ -384,7 +393,9 @@ std::optional<double> CalculatorEngine::combine(std::optional<Operator> op, doub
             return std::nullopt;
         const double leftNumerator = left * previousDenominator_;
         const double rightNumerator = right * denominator_;
-        if (fractionArithmetic() && isNearlyWhole(leftNumerator) && isNearlyWhole(rightNumerator)) {
+        if (fractionArithmetic() && isExactWhole(leftNumerator, kExactFactorLimit)
+            && isExactWhole(rightNumerator, kExactFactorLimit) && isExactWhole(denominator_, kExactFactorLimit)
+            && isExactWhole(previousDenominator_, kExactFactorLimit)) {
             // (a / p) / (b / d) = (a * d) / (p * b), kept exact as whole numbers.
             long long numerator = std::llround(leftNumerator) * std::llround(denominator_);
             long long below = std::llround(previousDenominator_) * std::llround(rightNumerator);
@@ -406,7 +417,8 @@ std::optional<double> CalculatorEngine::combine(std::optional<Operator> op, doub
         const double leftScaled = left * common;
         const double rightScaled = right * common;
         const double sign = *op == Operator::Add ? 1 : -1;
-        if (fractionArithmetic() && isNearlyWhole(leftScaled) && isNearlyWhole(rightScaled)) {
+        if (fractionArithmetic() && isExactWhole(common, kExactSumLimit) && isExactWhole(leftScaled, kExactSumLimit)
+            && isExactWhole(rightScaled, kExactSumLimit)) {
             const long long numerator = std::llround(leftScaled) + static_cast<long long>(sign) * std::llround(rightScaled);
             const long long below = std::llround(common);
             const long long divisor = std::max(1LL, greatestCommonDivisor(numerator, below));

@@ -1,6 +1,8 @@
 #include "tools/CalculatorEngine.h"
 #include "tools/NumberTexts.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -177,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(Functions, DotLocale, testing::Values(
     KeyCase{"3ux", "E."},
     KeyCase{"2+3s=", "2.052335956"},                // a function works on the value shown
     KeyCase{"3d4=", "4."},                          // a number typed over a result replaces it
-    KeyCase{"2+3dd=", "83."}));
+    KeyCase{"2+3dd=", "83."},
+    KeyCase{"30ss=", "8.7265355|-03"},              // a function of a function's result
+    KeyCase{"2+3ss4=", "6."}));
 
 // 200 + 10 % means 200 plus ten per cent of it; with x and / the per cent is a plain hundredth.
 INSTANTIATE_TEST_SUITE_P(Percent, DotLocale, testing::Values(
@@ -215,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Fractions, DotLocale, testing::Values(
     KeyCase{"1f2u+1f4=", "-1#4."},
     KeyCase{"1f2f3+1=", "2#2#3."},
     KeyCase{"1f2+1f3+1f6=", "1."},
-    KeyCase{"1f2+0f", "0."}));
+    KeyCase{"1f2+0f", "0."},
+    KeyCase{"1f2*(1f3+1f6)=", "1#4."},
+    KeyCase{"1f2+p=", "3.641592654"},               // no fraction fits: the decimal stays
+    KeyCase{"1f99*1f99*1f99*1f99=", "1#96059601."},
+    KeyCase{"1f99*1f99*1f99*1f99*1f99=", "1.0515357|-10"}));
 
 INSTANTIATE_TEST_SUITE_P(Memory, DotLocale, testing::Values(
     KeyCase{"n", "0."},
@@ -378,6 +386,29 @@ TEST(CalculatorEngineAccept, ErrorValueRefusesDrops)
     press(engine, "1/0=");
     EXPECT_FALSE(engine.acceptValue("5"));
     EXPECT_EQ(engine.display(), "E.");
+}
+
+// Whatever is pressed, the display holds at most ten digits (the bracket banner aside) and the
+// engine never reads or writes past its texts.
+TEST(CalculatorEngineKeys, RandomKeySequencesKeepTheDisplayWithinTenDigits)
+{
+    const std::string keys = "0123456789.+-*/=()eryzxhfgdqsctuLvbnmpi%a_";
+    std::mt19937 random(20240611);
+    for (int run = 0; run < 3000; ++run) {
+        Engine engine('.');
+        std::string typed;
+        for (int i = 0; i < 24; ++i) {
+            const char key = keys[random() % keys.size()];
+            typed += key;
+            press(engine, std::string(1, key));
+            const std::string& display = engine.display();
+            if (display.front() == '[')
+                continue;
+            const auto digits = std::count_if(display.begin(), display.end(), [](char c) { return c >= '0' && c <= '9'; });
+            ASSERT_LE(digits, 10) << typed << " shows " << display;
+            ASSERT_LE(display.size(), 14u) << typed;
+        }
+    }
 }
 
 TEST(CalculatorEngineSession, SeparatorDefaultsToTheSession)
