@@ -50,20 +50,17 @@ void ExamBuilder::drawSubject(int subject, int base, int learningPoints)
         int candidate = 0;
         if (range > 0) {
             // Numbers of the range whose pair is still free. A subject with fewer than three
-            // learning points cannot give four such numbers: it then repeats earlier ones
-            // instead of drawing for ever.
+            // learning points cannot give four such numbers: it then takes any number of its
+            // range, so a question may come twice.
             std::vector<int> free;
             for (int n = base + 1; n <= base + range; ++n)
                 if (std::none_of(chosen.begin(), chosen.end(), [&](int c) { return pairOf(c) == pairOf(n); }))
                     free.push_back(n);
-            for (;;) {
-                const double r = std::clamp(random_(), 0.0, 0.999999999);
-                candidate = base + static_cast<int>(range * r) + 1;
-                const bool taken =
-                    std::any_of(chosen.begin(), chosen.end(), [&](int c) { return pairOf(c) == pairOf(candidate); });
-                if (!taken || free.empty())
-                    break;
-            }
+            // Drawing from the free numbers is the same as drawing from the range again until a
+            // free one comes up, without depending on the luck of the draw to finish.
+            const double r = std::clamp(random_(), 0.0, 0.999999999);
+            candidate = free.empty() ? base + static_cast<int>(range * r) + 1
+                                     : free[static_cast<std::size_t>(static_cast<double>(free.size()) * r)];
         }
         chosen.push_back(candidate);
         record_.examQuestions[static_cast<std::size_t>(4 * (subject - 1) + slot)] = static_cast<std::int16_t>(candidate);
