@@ -22,7 +22,7 @@ struct VavPose {
     QPointF stickTop{36, 47};
     QPointF stickTip{44, 83};
     int calculator = 0;           // 0 none, 1 small in hand, 2 held up in front
-    QPointF backHand{6, 52};
+    QPointF backHand{8, 52};
     double walk = -1;             // walking phase 0..1, or -1 standing
     Mouth mouth = Mouth::Rest;
     Brows brows = Brows::Normal;
@@ -85,7 +85,7 @@ const std::map<std::string, VavPose>& bodyPoses() {
             w.hand = {38 + 4 * s, 50};
             w.stickTop = w.hand + QPointF(-2, -4);
             w.stickTip = w.hand + QPointF(10, 26);
-            w.backHand = {7 - 4 * s, 51};
+            w.backHand = {8 - 2 * s, 51};
             m["babwalk" + std::to_string(i + 1)] = w;
         }
         VavPose half = empty;
