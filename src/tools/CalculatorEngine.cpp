@@ -11,7 +11,6 @@ namespace {
 
 const double kPi = 4.0 * std::atan(1.0);
 constexpr char kFractionSeparator = NumberCodes::byte(NumberCodes::kFractionSeparator);
-constexpr std::size_t kMaxEntryCharacters = 10;
 constexpr double kTrigonometryLimit = 1439;   // four turns either way
 constexpr double kExponentialLimit = 230;
 constexpr double kLargestFactorial = 69;
@@ -54,28 +53,19 @@ double cosineOfDegrees(double degrees) { return sineOfDegrees(degrees + 90); }
 
 } // namespace
 
-CalculatorEngine::CalculatorEngine(char decimalSeparator) : separator_(decimalSeparator)
+CalculatorEngine::CalculatorEngine(char decimalSeparator) : separator_(decimalSeparator), entry_(decimalSeparator)
 {
     allClear();
 }
 
-std::string CalculatorEngine::zeroPoint() const { return std::string("0") + separator_; }
-std::string CalculatorEngine::errorValue() const { return std::string("E") + separator_; }
-
-bool CalculatorEngine::isError() const { return entry_ == "E" || entry_ == errorValue(); }
+bool CalculatorEngine::isError() const { return entry_.isError(); }
 
 bool CalculatorEngine::displayCanBeCopied() const { return display_.find('E') == std::string::npos; }
 
-void CalculatorEngine::dropTrailingSeparator()
-{
-    if (!entry_.empty() && entry_.back() == separator_)
-        entry_.pop_back();
-}
-
 void CalculatorEngine::setError()
 {
-    entry_ = errorValue();
-    display_ = errorValue();
+    entry_.setError();
+    display_ = entry_.text();
 }
 
 std::optional<double> CalculatorEngine::parseValue(std::string_view text)
@@ -164,140 +154,38 @@ void CalculatorEngine::toggleInv() { invPending_ = !invPending_; }
 
 void CalculatorEngine::digit(int value)
 {
-    if (isError() || value < 0 || value > 9)
-        return;
-    const char d = static_cast<char>('0' + value);
-
-    if (exponentEntry_) {
-        // The exponent keeps its last two digits: 1.5E+03 then 4 gives 1.5E+34.
-        const std::size_t e = entry_.find('E');
-        std::string exponentDigits;
-        for (std::size_t i = e + 2; i < entry_.size(); ++i) {
-            if (entry_[i] >= '0' && entry_[i] <= '9')
-                exponentDigits += entry_[i];
-        }
-        const char previous = exponentDigits.empty() ? '0' : exponentDigits.back();
-        entry_ = entry_.substr(0, e + 2) + previous + d + ' ';
-        state_ = CalcState::Nums;
+    if (entry_.digit(value))
         refreshDisplay(false);
-        return;
-    }
-
-    const std::string bare(1, separator_);
-    if (state_ == CalcState::Nums) {
-        if (entry_ == zeroPoint() || entry_ == "0")
-            entry_ = zeroPoint();
-    } else {
-        entry_ = bare;
-        pointEntered_ = false;
-        fractionParts_ = 0;
-    }
-    if (entry_ == bare)
-        entry_ = zeroPoint();
-
-    if (!hasFraction(entry_)) {
-        if (entry_.empty())
-            entry_ = "0";
-        const auto current = parseCalculatorNumber(entry_, separator_);
-        if (d == '0' && entry_.size() == 9 && current && *current == 0)
-            return;
-    }
-    const std::size_t limit = !entry_.empty() && entry_.front() == separator_ ? kMaxEntryCharacters - 1
-                                                                             : kMaxEntryCharacters;
-    if (entry_.size() >= limit)
-        return;
-    if (entry_.find(separator_) == std::string::npos)
-        entry_ += separator_;
-    if (hasFraction(entry_)) {
-        // Numerators and denominators are typed with up to three digits.
-        const std::string part = leadingNumberText(entry_.substr(entry_.rfind(kFractionSeparator) + 1),
-                                                   ExponentLetter::Ends, separator_);
-        const auto partValue = parseCalculatorNumber(part, separator_);
-        if (part.size() > 3 || !partValue || *partValue > 99)
-            return;
-    }
-
-    const std::string leading = leadingNumberText(entry_, ExponentLetter::Ends, separator_);
-    const auto leadingValue = parseCalculatorNumber(leading, separator_);
-    if ((!leadingValue || *leadingValue == 0) && !pointEntered_) {
-        entry_ = std::string(1, d);
-    } else if (pointEntered_) {
-        if (entry_.back() == ' ')
-            entry_.pop_back();
-        entry_ += d;
-    } else if (entry_.back() == separator_) {
-        entry_.insert(entry_.size() - 1, 1, d);
-    } else {
-        entry_ += d;
-    }
-    state_ = CalcState::Nums;
-    refreshDisplay(false);
 }
 
 void CalculatorEngine::point()
 {
-    // No point inside a fraction or an exponent, and only one per number.
-    if (isError() || hasFraction(entry_) || pointEntered_ || exponentEntry_)
+    if (!entry_.point())
         return;
-    pointEntered_ = true;
-    if (state_ != CalcState::Nums)
-        entry_ = zeroPoint();
-    dropTrailingSeparator();
-    entry_ += separator_;
-    state_ = CalcState::Nums;
     decimalOnly_ = true;
     refreshDisplay(false);
 }
 
 void CalculatorEngine::exp()
 {
-    if (isError() || exponentEntry_ || fractionParts_ > 0 || hasFraction(entry_))
+    if (!entry_.exponent())
         return;
-    // A value already in E notation has its exponent.
-    if (entry_.find('E') != std::string::npos || entry_.size() >= 9)
-        return;
-    const auto value = parseCalculatorNumber(entry_, separator_);
-    if (!value || *value == 0)
-        return;
-    dropTrailingSeparator();
-    exponentEntry_ = true;
-    entry_ += "E+00";
     decimalOnly_ = true;
     refreshDisplay(false);
 }
 
 void CalculatorEngine::changeSign()
 {
-    if (isError() || entry_.empty() || entry_ == zeroPoint() || entry_ == "0" || entry_ == std::string(1, separator_))
-        return;
-    if (exponentEntry_) {
-        const std::size_t e = entry_.find('E');
-        if (e + 1 < entry_.size())
-            entry_[e + 1] = entry_[e + 1] == '-' ? '+' : '-';
-    } else if (entry_.front() == '-') {
-        entry_.erase(0, 1);
-    } else {
-        entry_.insert(0, 1, '-');
-    }
-    refreshDisplay(state_ == CalcState::Nums ? false : lastRefreshWasResult_);
+    // A computed value keeps its form (standard form stays standard form) when its sign changes.
+    if (entry_.changeSign())
+        refreshDisplay(entry_.state() == CalcState::Nums ? false : lastRefreshWasResult_);
 }
 
 void CalculatorEngine::fractionKey()
 {
-    if (isError() || state_ != CalcState::Nums || pointEntered_ || exponentEntry_ || fractionParts_ >= 2)
-        return;
-    const std::string leading = leadingNumberText(entry_, ExponentLetter::Ends, separator_);
-    const auto leadingValue = parseCalculatorNumber(leading, separator_);
-    if (!hasFraction(entry_) && (!leadingValue || *leadingValue == 0))
-        return;
-    std::string typed = entry_;
-    if (!typed.empty() && typed.back() == separator_)
-        typed.pop_back();
-    if (typed.empty() || typed.back() == kFractionSeparator || typed.size() >= 9)
+    if (!entry_.fractionSeparator())
         return;
     fractionMode_ = true;
-    entry_ = typed + kFractionSeparator + separator_;
-    ++fractionParts_;
     refreshDisplay(false);
 }
 
@@ -315,19 +203,19 @@ void CalculatorEngine::operatorKey(Operator op)
 
 void CalculatorEngine::runOperator(Operator op, bool fromBracket)
 {
-    exponentEntry_ = false;
-    if (state_ == CalcState::Nums || state_ == CalcState::Value)
+    entry_.endExponentEntry();
+    if (entry_.state() == CalcState::Nums || entry_.state() == CalcState::Value)
         countOperand();
-    dropTrailingSeparator();
+    entry_.dropTrailingSeparator();
 
     if (operandCount_ == 1) {
-        const auto value = parseValue(entry_);
+        const auto value = parseValue(entry_.text());
         if (!value)
             return setError();
         accumulator_ = *value;
         previousDenominator_ = denominator_;
     } else if (operandCount_ == 2) {
-        const auto value = parseValue(entry_);
+        const auto value = parseValue(entry_.text());
         if (!value)
             return setError();
         operand_ = *value;
@@ -335,7 +223,7 @@ void CalculatorEngine::runOperator(Operator op, bool fromBracket)
         if (!combined)
             return setError();
         accumulator_ = *combined;
-        entry_ = calculatorNumberText(accumulator_, separator_);
+        entry_.showValue(calculatorNumberText(accumulator_, separator_), entry_.state());
         previousDenominator_ = denominator_;
         operandCount_ = 1;
         showFractionForm();
@@ -356,11 +244,8 @@ void CalculatorEngine::runOperator(Operator op, bool fromBracket)
             return setError();
     }
 
-    state_ = CalcState::Operator;
+    entry_.endNumber(CalcState::Operator);
     pendingOperator_ = op;
-    pointEntered_ = false;
-    exponentEntry_ = false;
-    fractionParts_ = 0;
     if (!fromBracket)
         refreshDisplay(true);
 }
@@ -370,13 +255,13 @@ void CalculatorEngine::showFractionForm()
 {
     // Small results arrive in E notation (1À96059601 is 1.04102040816327E-08); typed exponents
     // never get here, since EXP switches fractions off.
-    if (!fractionArithmetic() || hasFraction(entry_))
+    if (!fractionArithmetic() || entry_.hasFraction())
         return;
-    const auto value = parseCalculatorNumber(entry_, separator_);
+    const auto value = parseCalculatorNumber(entry_.text(), separator_);
     if (!value)
         return;
     if (const auto fraction = fractionTextOf(*value, denominator_, separator_))
-        entry_ = *fraction;
+        entry_.showValue(*fraction, entry_.state());
 }
 
 std::optional<double> CalculatorEngine::combine(std::optional<Operator> op, double left, double right)
@@ -456,21 +341,17 @@ void CalculatorEngine::openBracket()
         return;
     if (bracketDepth() >= kMaxBracketDepth)
         return setError();
-    dropTrailingSeparator();
-    brackets_.push_back({entry_, pendingOperator_, previousDenominator_});
-    entry_ = zeroPoint();
+    entry_.dropTrailingSeparator();
+    brackets_.push_back({entry_.text(), pendingOperator_, previousDenominator_});
+    // A fresh number starts inside the bracket.
+    entry_.clear(CalcState::Operator);
     operandCount_ = 0;
     accumulator_ = 0;
     operand_ = 0;
     pendingOperator_.reset();
-    // A fresh number starts inside the bracket.
-    state_ = CalcState::Operator;
-    pointEntered_ = false;
-    exponentEntry_ = false;
-    fractionParts_ = 0;
     char level[4];
     std::snprintf(level, sizeof level, "%02d", bracketDepth());
-    display_ = std::string("[") + level + std::string(16, ' ') + zeroPoint();
+    display_ = std::string("[") + level + std::string(16, ' ') + entry_.zeroPoint();
 }
 
 void CalculatorEngine::closeBracket()
@@ -497,8 +378,8 @@ void CalculatorEngine::closeLevel(bool finishCalculation)
         if (isError())
             return;
     }
-    dropTrailingSeparator();
-    const std::string bracketValue = entry_;
+    entry_.dropTrailingSeparator();
+    const std::string bracketValue = entry_.text();
     const double bracketDenominator = denominator_;
     const BracketLevel level = brackets_.back();
     brackets_.pop_back();
@@ -516,10 +397,7 @@ void CalculatorEngine::closeLevel(bool finishCalculation)
         pendingOperator_.reset();
         operandCount_ = 0;
     }
-    entry_ = bracketValue;
-    state_ = CalcState::Value;
-    pointEntered_ = false;
-    fractionParts_ = 0;
+    entry_.showValue(bracketValue, CalcState::Value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -530,16 +408,16 @@ bool CalculatorEngine::beginOneOperandKey(double& x)
 {
     if (isError())
         return false;
-    if (hasFraction(entry_)) {
-        const auto value = parseValue(entry_);
+    if (entry_.hasFraction()) {
+        const auto value = parseValue(entry_.text());
         if (!value) {
             setError();
             return false;
         }
-        entry_ = calculatorNumberText(*value, separator_);
+        entry_.showValue(calculatorNumberText(*value, separator_), entry_.state());
         fractionMode_ = false;
     }
-    const auto value = parseValue(entry_);
+    const auto value = parseValue(entry_.text());
     if (!value) {
         setError();
         return false;
@@ -559,11 +437,8 @@ void CalculatorEngine::finishOneOperandKey(std::optional<double> value)
 
 void CalculatorEngine::finishOneOperandKey(const std::string& text)
 {
-    entry_ = text;
-    exponentEntry_ = false;
-    state_ = CalcState::Function;
+    entry_.showValue(text, CalcState::Function, true);
     countOperand();
-    pointEntered_ = true;
     invPending_ = false;
     refreshDisplay(true);
 }
@@ -585,7 +460,6 @@ void CalculatorEngine::functionKey(Function function)
     if (!beginOneOperandKey(x))
         return;
     const bool inverse = invPending_;
-    exponentEntry_ = false;
 
     switch (function) {
     case Function::Reciprocal:
@@ -595,10 +469,10 @@ void CalculatorEngine::functionKey(Function function)
         decimalOnly_ = true;
         return finishOneOperandKey(x * x);
     case Function::SquareRoot:
-        if (!entry_.empty() && entry_.front() == '-')
+        if (entry_.text().front() == '-')
             return finishOneOperandKey(std::nullopt);
         if (x == 0) {
-            state_ = CalcState::Nums;
+            entry_.setState(CalcState::Nums);
             invPending_ = false;
             return refreshDisplay(false);
         }
@@ -703,11 +577,11 @@ void CalculatorEngine::memoryIn()
 {
     if (isError())
         return;
-    const auto value = parseValue(entry_);
+    const auto value = parseValue(entry_.text());
     if (!value)
         return setError();
     memory_ = calculatorNumberText(*value, separator_);
-    state_ = CalcState::Value;
+    entry_.setState(CalcState::Value);
     refreshDisplay(lastRefreshWasResult_);
 }
 
@@ -715,11 +589,7 @@ void CalculatorEngine::memoryRecall()
 {
     if (isError())
         return;
-    entry_ = memory_.empty() ? std::string("0") : memory_;
-    state_ = CalcState::Value;
-    pointEntered_ = false;
-    exponentEntry_ = false;
-    fractionParts_ = 0;
+    entry_.showValue(memory_.empty() ? std::string("0") : memory_, CalcState::Value);
     refreshDisplay(true);
 }
 
@@ -727,7 +597,7 @@ void CalculatorEngine::memoryAdd()
 {
     if (isError())
         return;
-    const auto value = parseValue(entry_);
+    const auto value = parseValue(entry_.text());
     const auto stored = parseCalculatorNumber(memory_, separator_);
     if (!value || !stored)
         return setError();
@@ -735,7 +605,7 @@ void CalculatorEngine::memoryAdd()
     if (!std::isfinite(sum))
         return setError();
     memory_ = calculatorNumberText(sum, separator_);
-    state_ = CalcState::Value;
+    entry_.setState(CalcState::Value);
     refreshDisplay(lastRefreshWasResult_);
 }
 
@@ -753,17 +623,13 @@ void CalculatorEngine::memoryExchange()
 {
     if (isError())
         return;
-    const auto value = parseValue(entry_);
+    const auto value = parseValue(entry_.text());
     if (!value)
         return setError();
-    entry_ = memory_.empty() ? std::string("0") : memory_;
+    entry_.showValue(memory_.empty() ? std::string("0") : memory_, CalcState::Value);
     memory_ = calculatorNumberText(*value, separator_);
     fractionMode_ = false;
     denominator_ = 1;
-    fractionParts_ = 0;
-    pointEntered_ = false;
-    exponentEntry_ = false;
-    state_ = CalcState::Value;
     refreshDisplay(true);
 }
 
@@ -773,36 +639,28 @@ void CalculatorEngine::memoryExchange()
 void CalculatorEngine::clearEntry()
 {
     if (isError()) {
-        state_ = CalcState::ClearedError;
+        entry_.setState(CalcState::ClearedError);
         return;
     }
-    entry_ = zeroPoint();
-    pointEntered_ = false;
+    entry_.clear(CalcState::ClearedEntry);
     fractionMode_ = false;
     decimalOnly_ = false;
-    exponentEntry_ = false;
-    fractionParts_ = 0;
-    state_ = CalcState::ClearedEntry;
     refreshDisplay(false);
 }
 
 void CalculatorEngine::allClear()
 {
     brackets_.clear();
-    entry_ = zeroPoint();
+    entry_.clear(CalcState::None);
     accumulator_ = 0;
     operand_ = 0;
     pendingOperator_.reset();
     operandCount_ = 0;
-    pointEntered_ = false;
-    exponentEntry_ = false;
     fractionMode_ = false;
     decimalOnly_ = false;
-    fractionParts_ = 0;
     denominator_ = 1;
     previousDenominator_ = 1;
     invPending_ = false;
-    state_ = CalcState::None;
     refreshDisplay(false);
 }
 
@@ -832,11 +690,8 @@ bool CalculatorEngine::acceptValue(std::string_view value, bool carriesUnitCode)
         return false;
     if (text.find(separator_) == std::string::npos && text.find('.') == std::string::npos)
         text += separator_;
-    entry_ = text;
-    state_ = entry_ == zeroPoint() ? CalcState::None : CalcState::Value;
-    pointEntered_ = false;
-    exponentEntry_ = false;
-    fractionParts_ = 0;
+    const CalcState state = text == entry_.zeroPoint() ? CalcState::None : CalcState::Value;
+    entry_.showValue(text, state);
     refreshDisplay(true);
     return true;
 }
@@ -847,28 +702,29 @@ bool CalculatorEngine::acceptValue(std::string_view value, bool carriesUnitCode)
 void CalculatorEngine::refreshDisplay(bool result)
 {
     lastRefreshWasResult_ = result;
-    if (entry_.empty() || entry_ == std::string(1, separator_)) {
-        display_ = zeroPoint();
+    const std::string& text = entry_.text();
+    if (text.empty() || text == std::string(1, separator_)) {
+        display_ = entry_.zeroPoint();
         return;
     }
-    if (hasFraction(entry_)) {
-        display_ = entry_;
+    if (entry_.hasFraction()) {
+        display_ = text;
         if (display_.find(separator_) == std::string::npos)
             display_ += separator_;
         return;
     }
-    if (isError()) {
+    if (entry_.isError()) {
         setError();
         return;
     }
-    if (exponentEntry_ && entry_.size() > 13)
-        exponentEntry_ = false;
-    if (exponentEntry_) {
-        display_ = CalculatorDisplayText::forExponentEntry(entry_, separator_);
+    if (entry_.exponentEntry() && text.size() > 13)
+        entry_.endExponentEntry();
+    if (entry_.exponentEntry()) {
+        display_ = CalculatorDisplayText::forExponentEntry(text, separator_);
         return;
     }
-    dropTrailingSeparator();
-    const CalculatorDisplayText shown = CalculatorDisplayText::forNumber(entry_, result, separator_);
+    entry_.dropTrailingSeparator();
+    const CalculatorDisplayText shown = CalculatorDisplayText::forNumber(entry_.text(), result, separator_);
     switch (shown.kind) {
     case CalculatorDisplayText::Kind::Text:
         display_ = shown.text;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/SessionState.h"
+#include "tools/CalculatorEntry.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,22 +8,12 @@
 
 // The pocket calculator's engine: immediate execution, strictly left to right, brackets for
 // grouping, angles in degrees. It is driven by the key handler's characters (handleKey) or by the
-// named key operations, keeps the value shown as decimal text in the user's notation, and formats
-// the display text. It reports outcomes as states and codes; the window draws the face, shows the
-// INV indicator, beeps, copies and pastes.
+// named key operations. Typing goes to its CalculatorEntry; the engine does the arithmetic on the
+// values read from it and formats the display text. It reports outcomes as states and codes: the
+// window draws the face and the INV indicator, and does the copying and pasting.
 class CalculatorEngine {
 public:
-    // Input state of the entry.
-    enum class CalcState {
-        None,          // nothing typed since AC
-        Nums,          // digits are being typed
-        Operator,      // an operator was just pressed
-        Function,      // a function key was just applied
-        ClearedEntry,  // after C
-        ClearedError,  // C pressed while the error value shows: the error stays
-        Value,         // a complete value was recalled, stored, dropped or closed by ")": it counts as
-                       // an operand like typed digits, but the next digit starts a new number
-    };
+    using CalcState = CalculatorEntry::State;
 
     enum class Operator { Divide = 0, Add = 1, Multiply = 2, Subtract = 3, Equals = 4, Power = 5, Root = 6 };
 
@@ -79,8 +70,8 @@ public:
     void refreshDisplay(bool result);
 
     const std::string& display() const { return display_; }
-    const std::string& entry() const { return entry_; }
-    CalcState state() const { return state_; }
+    const std::string& entry() const { return entry_.text(); }
+    CalcState state() const { return entry_.state(); }
     bool isError() const;
     bool invPending() const { return invPending_; }
     int bracketDepth() const { return static_cast<int>(brackets_.size()); }
@@ -96,9 +87,6 @@ private:
         double previousDenominator = 1;
     };
 
-    std::string zeroPoint() const;
-    std::string errorValue() const;
-    void dropTrailingSeparator();
     void setError();
     std::optional<double> parseValue(std::string_view text);
     void countOperand();
@@ -113,18 +101,14 @@ private:
     std::optional<double> percentOf(double x) const;
 
     char separator_;
-    std::string entry_;
+    CalculatorEntry entry_;
     std::string display_;
-    CalcState state_ = CalcState::None;
     double accumulator_ = 0;
     double operand_ = 0;
     std::optional<Operator> pendingOperator_;
     int operandCount_ = 0;
-    bool pointEntered_ = false;
-    bool exponentEntry_ = false;
     bool fractionMode_ = false;
     bool decimalOnly_ = false;
-    int fractionParts_ = 0;
     double denominator_ = 1;
     double previousDenominator_ = 1;
     std::string memory_;
