@@ -89,8 +89,20 @@ std::vector<fs::path> PictureGenerator::generate(const fs::path& volume, const f
 
 QImage PictureGenerator::contactSheet(int zoom, const std::string& pathPrefix) {
     std::vector<const PictureEntry*> chosen;
+    // Several prefixes may be given, separated by commas.
+    std::vector<std::string> prefixes;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = pathPrefix.find(',', start);
+        prefixes.push_back(pathPrefix.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
     for (const PictureEntry& e : pictureList())
-        if (e.path.rfind(pathPrefix, 0) == 0) chosen.push_back(&e);
+        for (const std::string& prefix : prefixes)
+            if (e.path.rfind(prefix, 0) == 0) {
+                chosen.push_back(&e);
+                break;
+            }
     const int sheetWidth = 1600;
     const int labelHeight = 12;
     // Shelf packing: left to right, a new row when the next picture does not fit.

@@ -27,7 +27,8 @@ public:
     // Where an entry's file goes.
     static std::filesystem::path outputPath(const PictureEntry& entry, const std::filesystem::path& volume,
                                             const std::filesystem::path& programImages);
-    // A labelled sheet of every picture at the given zoom, for looking the set over.
+    // A labelled sheet of the pictures whose paths start with one of the comma-separated
+    // prefixes, at the given zoom, for looking the set over.
     QImage contactSheet(int zoom, const std::string& pathPrefix = {});
 
 private:

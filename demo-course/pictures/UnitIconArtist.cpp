@@ -2,6 +2,8 @@
 
 #include "pictures/Cartoon.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -28,13 +30,16 @@ const std::map<std::string, UnitLook>& dragLooks() {
     return looks;
 }
 
-Ink groupColour(const std::string& name) {
+Ink groupColour(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static const std::map<std::string, Ink> groups = {
         {"length", JacketBlue}, {"area", TunicGreen}, {"volume", Violet}, {"weight", WoodDark},
         {"time", Red}, {"speed", Teal}, {"currency", JumperShade}};
     if (auto it = groups.find(name); it != groups.end()) return it->second;
     if (name.find("squared") != std::string::npos) return TunicGreen;
-    if (name.find("cubed") != std::string::npos || name.find("li") != std::string::npos) return Violet;
+    if (name.find("cubed") != std::string::npos || name.find("litre") != std::string::npos ||
+        name.find("liter") != std::string::npos)
+        return Violet;
     if (name.find("per") != std::string::npos) return Teal;
     if (name.find("gramme") != std::string::npos || name == "tonne") return WoodDark;
     if (name == "pounds" || name == "pence") return JumperShade;
