@@ -6,7 +6,7 @@ CourseDataBase::CourseDataBase(const Services& services, FileDialogs& dialogs, S
     : state_(state), record_(std::make_unique<LearnerRecord>()),
       scripts_(tree_, state, *services.mediaVolume, *services.prompter),
       catalogue_(tree_, scripts_, *record_, state, *services.mediaVolume, *services.prompter, *services.programExit),
-      progress_(catalogue_, record_->scores), exam_(catalogue_, scripts_, *record_, state, *services.prompter),
+      progress_(catalogue_, record_->scores, state), exam_(catalogue_, scripts_, *record_, state, *services.prompter),
       profiles_(*record_, state, *services.prompter),
       fileCommands_(profiles_, catalogue_, progress_, state, dialogs, *services.prompter, *services.folders)
 {

@@ -76,13 +76,26 @@ bool LearnerFileCommands::fileOpen()
         state_.dataDirty = wasDirty;
         return false;
     }
-    state_.dataFilePath = chosen->string();
-    state_.dataFileTitle = titleOf(*chosen);
+    adoptOpenedFile(*chosen);
+    if (hooks_.resumeFromFile)
+        hooks_.resumeFromFile();
+    return true;
+}
+
+void LearnerFileCommands::adoptOpenedFile(const std::filesystem::path& path)
+{
+    state_.dataFilePath = path.string();
+    state_.dataFileTitle = titleOf(path);
     catalogue_.createCStructure();
     progress_.CreateTrueMax(true);
     state_.fastForward = kTrue;
-    if (hooks_.resumeFromFile)
-        hooks_.resumeFromFile();
+}
+
+bool LearnerFileCommands::openFromCommandLine(const std::string& path)
+{
+    if (store_.getUserProfile(path) != 1)
+        return false;
+    adoptOpenedFile(path);
     return true;
 }
 

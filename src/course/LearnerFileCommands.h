@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     void fileNew();
     // True when a learner file was opened.
     bool fileOpen();
+    // The learner file named on the command line. Only a file that was loaded becomes the
+    // learner's file (a refused one must not be overwritten by the next Save); the catalogue
+    // tables and maxima are rebuilt and fastForward set, and the main window then resumes.
+    bool openFromCommandLine(const std::string& path);
     // True when the record was written; also leaves the answer in lastSaveSucceeded.
     bool fileSave();
     bool fileSaveAs();
@@ -57,4 +62,5 @@ private:
     Hooks hooks_;
 
     bool saveTo(const std::string& path);
+    void adoptOpenedFile(const std::filesystem::path& path);
 };

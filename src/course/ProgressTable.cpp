@@ -1,6 +1,7 @@
 #include "course/ProgressTable.h"
 #include "course/CourseCatalogue.h"
 #include "course/ScoreTable.h"
+#include "core/SessionState.h"
 #include <cstdio>
 
 namespace {
@@ -17,8 +18,8 @@ std::string numberText(double v)
 }
 } // namespace
 
-ProgressTable::ProgressTable(CourseCatalogue& catalogue, const ScoreTable& scores)
-    : catalogue_(catalogue), scores_(scores)
+ProgressTable::ProgressTable(CourseCatalogue& catalogue, const ScoreTable& scores, const SessionState& state)
+    : catalogue_(catalogue), scores_(scores), state_(state)
 {
 }
 
@@ -76,5 +77,7 @@ std::string ProgressTable::pq_getProgress(int scoreView) const
     }
     return {};
 }
+
+std::string ProgressTable::pq_getProgress() const { return pq_getProgress(state_.scoreView); }
 
 void ProgressTable::pq_next() { ++subject_; }

@@ -4,12 +4,13 @@
 
 class CourseCatalogue;
 class ScoreTable;
+struct SessionState;
 
 // Per topic, group and subject area the number of learning points of the learner's tier
 // (trueMax, not saved), and the progress window's cursor over it.
 class ProgressTable {
 public:
-    ProgressTable(CourseCatalogue& catalogue, const ScoreTable& scores);
+    ProgressTable(CourseCatalogue& catalogue, const ScoreTable& scores, const SessionState& state);
 
     // Builds trueMax; without force only when it has not been built yet.
     void CreateTrueMax(bool force = false);
@@ -22,11 +23,14 @@ public:
     // Marked items of the shown run mode (scoreView) over trueMax, as a percentage in text;
     // "100" when there is nothing for the tier. Empty text at any other level.
     std::string pq_getProgress(int scoreView) const;
+    // The same for the run mode the learner is shown (scoreView).
+    std::string pq_getProgress() const;
     void pq_next();
 
 private:
     CourseCatalogue& catalogue_;
     const ScoreTable& scores_;
+    const SessionState& state_;
     std::array<int, 5 * 7 * 8> trueMax_{};  // s + 5g + 35t
     bool built_ = false;
     int level_ = 0;

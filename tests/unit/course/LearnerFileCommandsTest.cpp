@@ -183,3 +183,20 @@ TEST_F(LearnerFileCommandsTest, NewOpensTheNewLearnerDialog)
     commands().fileNew();
     EXPECT_EQ(newLearnerCalls, (std::vector<int>{0}));
 }
+
+TEST_F(LearnerFileCommandsTest, CommandLineFileBecomesTheLearnersFileOnlyWhenLoaded)
+{
+    const auto foreign = env.root() / "letter.txt";
+    std::ofstream(foreign, std::ios::binary) << "Dear Sir";
+    EXPECT_FALSE(commands().openFromCommandLine(foreign.string()));
+    EXPECT_EQ(env.prompter.shown.back(), "T190");
+    EXPECT_TRUE(state().dataFilePath.empty()) << "a later Save must not overwrite the letter";
+
+    const auto file = env.root() / "Dee.QVM";
+    ASSERT_TRUE(db->putUserProfile(file.string()));
+    EXPECT_TRUE(commands().openFromCommandLine(file.string()));
+    EXPECT_EQ(state().dataFilePath, file.string());
+    EXPECT_EQ(state().dataFileTitle, "Dee.QVM");
+    EXPECT_EQ(state().fastForward, kTrue);
+    EXPECT_EQ(resumed, 0) << "the main window resumes by itself at start-up";
+}

@@ -120,7 +120,7 @@ TEST_F(ProgressTest, ProgressBySubjectAndForTheWholeCourse)
     EXPECT_EQ(state().dataDirty, kTrue);
     auto& progress = db->progress();
     progress.pq_setLevel(1);
-    EXPECT_EQ(progress.pq_getProgress(1), "50");
+    EXPECT_EQ(progress.pq_getProgress(), "50");
     EXPECT_EQ(progress.pq_getProgress(2), "0");
     progress.pq_next();
     EXPECT_EQ(progress.pq_getProgress(1), "0");
