@@ -1,0 +1,126 @@
+#include "platform/widgets/QtPrinter.h"
+#include "support/QtTestApp.h"
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+QByteArray readAll(const fs::path& file)
+{
+    QFile f(QString::fromStdString(file.string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Page objects of the PDF (not the page tree, "/Type /Pages").
+int pageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
+    int n = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+} // namespace
+
+class QtPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureQtApplication();
+        printer.printToPdfFile(pdf());
+    }
+    fs::path pdf() const { return fs::path(dir.path().toStdString()) / "printout.pdf"; }
+    QTemporaryDir dir;
+    QtPrinter printer;
+};
+
+TEST_F(QtPrinterTest, TwoPageDocumentBecomesATwoPagePdf)
+{
+    ASSERT_TRUE(printer.choosePrinter());   // headless: no dialog, always "OK"
+    ASSERT_TRUE(printer.beginDocument("Two pages"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(12);
+    printer.setFont(font);
+    printer.drawText(0, 0, QStringLiteral("First page heading"));
+    printer.drawLine(0, 400, printer.pageWidth(), 400);
+    EXPECT_TRUE(printer.newPage());
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    EXPECT_TRUE(printer.drawPicture(1440, 1440, picture));
+    printer.setColour(Qt::darkRed);
+    printer.drawText(1440, 2000, QStringLiteral("Second page \u00A3 text"));
+    // A new page with nothing on it before the end adds no blank sheet.
+    EXPECT_TRUE(printer.newPage());
+    ASSERT_TRUE(printer.endDocument());
+    EXPECT_FALSE(printer.failed());
+
+    const QByteArray bytes = readAll(pdf());
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(pageCount(bytes), 2);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed; the text on the pages was not checked";
+    QProcess extract;
+    extract.start(pdftotext, {QString::fromStdString(pdf().string()), QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(20000));
+    const QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split(QChar('\f'));
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("First page heading"));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Second page \u00A3 text")));
+}
+
+TEST_F(QtPrinterTest, MeasuresPagesAndTextInTwips)
+{
+    // An A4 or Letter sheet less its margins: between 6 and 8.5 inches wide, taller than wide.
+    EXPECT_GT(printer.pageWidth(), 6 * 1440);
+    EXPECT_LT(printer.pageWidth(), 8.5 * 1440);
+    EXPECT_GT(printer.pageHeight(), printer.pageWidth());
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(16);   // 12 points on the 96-dpi design
+    printer.setFont(font);
+    const int line = printer.lineHeight();
+    EXPECT_GE(line, 12 * 20);      // at least the font's size
+    EXPECT_LE(line, 12 * 20 * 3 / 2);
+    EXPECT_GT(printer.textWidth(QStringLiteral("WWWW")), printer.textWidth(QStringLiteral("iiii")));
+}
+
+TEST_F(QtPrinterTest, StepsOutsideADocumentFail)
+{
+    EXPECT_FALSE(printer.endDocument());
+    EXPECT_TRUE(printer.failed());
+    EXPECT_FALSE(printer.newPage());
+}
+
+TEST_F(QtPrinterTest, EmptyPictureIsRefusedAndTheDocumentCountsAsFailed)
+{
+    ASSERT_TRUE(printer.beginDocument("Bad picture"));
+    printer.drawText(0, 0, QStringLiteral("text"));
+    EXPECT_FALSE(printer.drawPicture(0, 500, QImage()));
+    EXPECT_TRUE(printer.failed());
+    EXPECT_FALSE(printer.endDocument());
+}
+
+TEST_F(QtPrinterTest, AnUnwritablePdfFileFailsAtTheStart)
+{
+    printer.printToPdfFile("/no/such/folder/out.pdf");
+    EXPECT_FALSE(printer.beginDocument("Nowhere"));
+    EXPECT_TRUE(printer.failed());
+}
+
+TEST_F(QtPrinterTest, ANewDocumentStartsClean)
+{
+    ASSERT_TRUE(printer.beginDocument("First"));
+    EXPECT_FALSE(printer.drawPicture(0, 0, QImage()));
+    printer.abortDocument();
+    ASSERT_TRUE(printer.beginDocument("Second"));
+    EXPECT_FALSE(printer.failed());
+    printer.drawText(0, 0, QStringLiteral("again"));
+    EXPECT_TRUE(printer.endDocument());
+    EXPECT_EQ(pageCount(readAll(pdf())), 1);
+}
