@@ -96,3 +96,25 @@ TEST(BmpReaderTest, DamagedFilesAreRefused)
     zeroHeight[22] = zeroHeight[23] = zeroHeight[24] = zeroHeight[25] = 0;
     EXPECT_FALSE(BmpReader::read(zeroHeight));
 }
+
+TEST(BmpReaderTest, EveryShortenedCopyOfAFileIsReadSafely)
+{
+    BmpBuilder b = BmpBuilder::indexed(5, 3, std::vector<std::uint32_t>(15, 7));
+    const std::string whole = b.build();
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE(BmpReader::read(whole.substr(0, length))) << length;
+    EXPECT_TRUE(BmpReader::read(whole));
+}
+
+TEST(BmpReaderTest, RunLengthDataThatRunsPastThePictureStaysInside)
+{
+    BmpBuilder b = BmpBuilder::indexed(2, 1, std::vector<std::uint32_t>(2, 0));
+    std::string header = b.build();
+    header.resize(header.size() - 4);
+    header[30] = 1;
+    // A run of 255 pixels into a 2-pixel row, a delta far outside, then the end.
+    const std::string rows("\xFF\x03\x00\x02\x7F\x7F\x00\x01", 8);
+    const auto image = BmpReader::read(header + rows);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelIndex(1, 0), 3);
+}

@@ -461,3 +461,36 @@ TEST(QuestionCodesTest, AFixedTextGapReplacesTheFontRule)
     renderer.drawLine("#Lbig#");
     EXPECT_EQ(surface.currentY(), 30);
 }
+
+TEST_F(RendererFixture, HeadingsOnASmallFontLineAreRaised)
+{
+    FontSpec small;
+    small.size = 6;
+    surface.setFont(small);
+    at(5, 40);
+    renderer.printText("#LUp#");
+    Surface expected(261, 321);
+    expected.setFont(FontSpec{"Arial", 12, true});
+    expected.moveTo(5, 38);   // 12 - 6 - 4 = 2 pixels higher
+    expected.print("Up");
+    EXPECT_EQ(surface.image(), expected.image());
+    EXPECT_EQ(surface.currentY(), 56);
+}
+
+TEST_F(RendererFixture, AHashAtTheVeryEndIsAMissingHash)
+{
+    at(5, 10);
+    renderer.printText("costs 5#");
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(surface.currentX(), 5 + widthIn(body(), "costs 5"));
+    EXPECT_EQ(surface.currentY(), 10);
+}
+
+TEST_F(RendererFixture, AKeyWordWithoutACommaShowsItsWholeText)
+{
+    renderer.setKeyStepTitles([](int n) { return "title " + std::to_string(n); });
+    at(5, 10);
+    renderer.printText("#K7#");
+    EXPECT_EQ(renderer.keyWords().at(1).target, "title 7");
+    EXPECT_EQ(renderer.keyWords().at(1).width, widthIn(bold(), "7"));
+}
