@@ -198,6 +198,9 @@ void CalculatorEngine::operatorKey(Operator op)
 {
     if (isError())
         return;
+    // Powers and roots leave the fractions behind: their results are shown as decimals.
+    if (op == Operator::Power || op == Operator::Root)
+        decimalOnly_ = true;
     runOperator(op, false);
 }
 

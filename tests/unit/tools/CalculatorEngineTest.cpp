@@ -221,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Fractions, DotLocale, testing::Values(
     KeyCase{"1f2+1f3+1f6=", "1."},
     KeyCase{"1f2+0f", "0."},
     KeyCase{"1f2*(1f3+1f6)=", "1#4."},
-    KeyCase{"1f2+p=", "3.641592654"},               // no fraction fits: the decimal stays
+    KeyCase{"1f2+p=", "3.641592654"},
+    KeyCase{"1f2y1=", "0.5"},                       // powers switch to decimals
+    KeyCase{"1f2*1=", "1#2."},               // no fraction fits: the decimal stays
     KeyCase{"1f99*1f99*1f99*1f99=", "1#96059601."},
     KeyCase{"1f99*1f99*1f99*1f99*1f99=", "1.0515357|-10"}));
 
