@@ -10,6 +10,8 @@
 #include "platform/CommandLine.h"
 #include "platform/audio/AudioOutputFactory.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/graphics/ProgramFonts.h"
+#include "platform/graphics/ProgramImages.h"
 #include "platform/MediaStore.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtClipboard.h"
@@ -52,6 +54,8 @@ int runQuorvanta(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvanta.Quorvanta"));
 
     ProgramFolders folders(QCoreApplication::applicationDirPath().toStdString());
+    ProgramFonts::load();
+    ProgramImages::setFolder(folders.programFile("program-images"));
     QtPrompter prompter;
     programText().configure(folders.programFile("program.txt"), &prompter);
     prompter.setDefaultTitle(programText().productName());

@@ -1,43 +1,21 @@
 #include "app/WorkArea.h"
 #include "core/MediaPaths.h"
 #include "platform/MediaStore.h"
+#include "platform/graphics/ProgramImages.h"
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 // Design positions of the six utility icons along the top of the desk, and of the exam clock.
 constexpr int kIconTop = 10;
-constexpr int kIconLeft = 12;
+constexpr int kIconLeft = 16;
 constexpr int kIconStep = 46;
 constexpr QSize kIconSize(40, 40);
-constexpr QPoint kClockAt(488, 12);
+constexpr QPoint kClockAt(488, 16);
 constexpr QSize kClockSize(56, 28);
 
-const char* const kIconFiles[6] = {"calcicon.bmp", "uniticon.bmp", "equicon.bmp",
-                                   "keyicon.bmp",  "noteicon.bmp", "indxicon.bmp"};
 const char* const kIconNames[6] = {"Calculator", "Units", "Equation editor", "Key steps", "Notepad", "Index"};
 
-QImage loadPicture(const MediaStore& media, const std::string& relative)
-{
-    auto path = media.resolve(relative);
-    return path ? QImage(QString::fromStdString(path->string())) : QImage();
-}
-
-// Pictures of the media volume show their transparent colour as the desk behind them.
-QImage withTransparency(const QImage& picture)
-{
-    if (picture.isNull())
-        return picture;
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = out.pixel(0, 0);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if (line[x] == key)
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return out;
-}
 } // namespace
 
 WorkArea::WorkArea(QWidget* parent) : QWidget(parent)
@@ -48,12 +26,20 @@ WorkArea::WorkArea(QWidget* parent) : QWidget(parent)
     iconShown_.fill(false);
 }
 
-void WorkArea::loadPictures(const MediaStore& media)
+void WorkArea::loadPictures()
 {
-    desk_ = loadPicture(media, interfacePicturePath("desk.bmp"));
-    staffRoom_ = withTransparency(loadPicture(media, interfacePicturePath("staffrm.bmp")));
+    desk_ = ProgramImages::load("desk.bmp");
+    clockFace_ = ProgramImages::load("clock.bmp");
+    for (int d = 0; d < 10; ++d)
+        digits_[static_cast<size_t>(d)] = ProgramImages::load("digit" + std::to_string(d) + ".bmp");
     for (int i = 0; i < 6; ++i)
-        icons_[static_cast<size_t>(i)] = withTransparency(loadPicture(media, interfacePicturePath(kIconFiles[i])));
+        icons_[static_cast<size_t>(i)] = ProgramImages::loadTransparent("utility" + std::to_string(i) + ".bmp");
+    update();
+}
+
+void WorkArea::setStaffRoomPicture(const QImage& picture)
+{
+    staffRoom_ = picture;
     update();
 }
 
@@ -115,20 +101,28 @@ void WorkArea::paintEvent(QPaintEvent*)
     }
     if (staffRoomVisible_ && !staffRoom_.isNull())
         p.drawImage(kStaffRoomAt, staffRoom_);
-    if (clockSeconds_ >= 0) {
-        const QRect r(kClockAt, kClockSize);
-        p.setPen(Qt::black);
-        p.setBrush(QColor(255, 255, 230));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        const int minutes = clockSeconds_ / 60;
-        const int seconds = clockSeconds_ % 60;
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(16);
-        p.setFont(f);
-        p.drawText(r, Qt::AlignCenter,
-                   QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0')));
+    if (clockSeconds_ >= 0)
+        paintClock(p);
+}
+
+// The clock face and four digit pictures: minutes tens and units, seconds tens and units.
+void WorkArea::paintClock(QPainter& p)
+{
+    const int minutes = clockSeconds_ / 60;
+    const int seconds = clockSeconds_ % 60;
+    const int shown[4] = {minutes / 10 % 10, minutes % 10, seconds / 10, seconds % 10};
+    const int offsets[4] = {6, 16, 30, 40};
+    if (!clockFace_.isNull() && !digits_[0].isNull()) {
+        p.drawImage(kClockAt, clockFace_);
+        for (int i = 0; i < 4; ++i)
+            p.drawImage(kClockAt + QPoint(offsets[i], 6), digits_[static_cast<size_t>(shown[i])]);
+        return;
     }
+    const QRect r(kClockAt, kClockSize);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(255, 255, 230));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("%1%2:%3%4").arg(shown[0]).arg(shown[1]).arg(shown[2]).arg(shown[3]));
 }
 
 void WorkArea::mouseMoveEvent(QMouseEvent* e) { lastMouse_ = e->position().toPoint(); }

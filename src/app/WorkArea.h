@@ -4,18 +4,23 @@
 #include <array>
 #include <functional>
 
-class MediaStore;
+class QPainter;
 
 // The desk: the picture box that fills the main window and carries the utility icons, the
 // staff-room picture and, during an exam, the clock. Docked windows are its children.
 class WorkArea : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize kSize{564, 400};
+    static constexpr QSize kSize{564, 396};
     static constexpr QPoint kStaffRoomAt{292, 82};
 
     explicit WorkArea(QWidget* parent);
-    void loadPictures(const MediaStore& media);
+    // The desk, icons and clock pictures of the program folder.
+    void loadPictures();
+    // The staff-room picture of the subject area the topic menu shows, drawn transparently.
+    void setStaffRoomPicture(const QImage& picture);
+    // The digits the clock shows for a number of seconds: minutes tens, units, seconds tens, units.
+    int clockSeconds() const { return clockSeconds_; }
 
     void setUtilityShown(int utility, bool shown);
     bool utilityShown(int utility) const { return iconShown_[static_cast<size_t>(utility)]; }
@@ -39,10 +44,13 @@ protected:
 private:
     QImage desk_;
     QImage staffRoom_;
+    QImage clockFace_;
+    std::array<QImage, 10> digits_;
     std::array<QImage, 6> icons_;
     std::array<bool, 6> iconShown_{};
     bool staffRoomVisible_ = true;
     int clockSeconds_ = -1;
     QPoint lastMouse_;
     int utilityAt(QPoint p) const;
+    void paintClock(QPainter& p);
 };

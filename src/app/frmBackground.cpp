@@ -160,8 +160,7 @@ void frmBackground::startUp(const std::string& learnerFile)
 
     if (services_.mediaVolume && !services_.mediaVolume->findMediaRoot())
         return; // Cancel: the program is ending
-    if (services_.media)
-        workArea_->loadPictures(*services_.media);
+    workArea_->loadPictures();
 
     st.examSecondsLeft = -1;
     st.breakDueAt = services_.scheduler->tick() + kBreakInterval;
