@@ -160,10 +160,18 @@ void drawRunPicture(QPainter& p, Picture picture, const QRectF& r)
         }
         break;
     }
-    case Picture::RunExam:
+    case Picture::RunExam: {
+        // The exam draws its papers from the whole course.
+        for (int i = 2; i >= 0; --i)
+            drawPage(p, QRectF(inner.left() + i * 5, inner.top() + i * 4, inner.width() * 0.7, inner.height() * 0.78), 4);
+        p.setPen(kInk);
+        p.setFont(pictureFont(13, true));
+        p.drawText(QRectF(inner.left(), inner.bottom() - 18, inner.width(), 18), Qt::AlignRight | Qt::AlignBottom,
+                   QStringLiteral("16"));
+        break;
+    }
     case Picture::Exam: {
-        drawPage(p, QRectF(inner.left(), inner.top() + 4, inner.width() * 0.62, inner.height() - 4), 5);
-        drawClock(p, QRectF(inner.right() - inner.width() * 0.5, inner.top(), inner.width() * 0.5, inner.width() * 0.5));
+        drawClock(p, QRectF(inner.left() + 4, inner.top(), inner.width() * 0.75, inner.width() * 0.75));
         p.setPen(kInk);
         p.setFont(pictureFont(11, true));
         p.drawText(QRectF(inner.left(), inner.bottom() - 16, inner.width(), 16), Qt::AlignRight | Qt::AlignBottom,
@@ -213,12 +221,15 @@ void drawScreenPicture(QPainter& p, Picture picture, const QRectF& r, bool colou
     case Picture::Sound:
         fillScreen(p, r.toRect(), coloured);
         drawPage(p, QRectF(r.left() + 6, r.top() + 6, r.width() * 0.5, r.height() - 12), 4);
-        if (picture != Picture::Sound)
-            drawTutor(p, QRectF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.12, r.width() * 0.34,
-                                r.height() * 0.86));
+        // With both, the tutor stands aside so that the speaker fits above his shoulder.
+        if (picture != Picture::Sound) {
+            const qreal left = picture == Picture::Tutor ? 0.6 : 0.55;
+            drawTutor(p, QRectF(r.left() + r.width() * left, r.top() + r.height() * 0.2, r.width() * 0.3,
+                                r.height() * 0.78));
+        }
         if (picture != Picture::Tutor) {
-            const qreal s = r.height() * 0.36;
-            QRectF speaker(r.right() - s - 4, r.top() + 4, s, s);
+            const qreal s = r.height() * (picture == Picture::Sound ? 0.4 : 0.28);
+            QRectF speaker(r.right() - s - 3, r.top() + 3, s, s);
             if (picture == Picture::Sound)
                 speaker.moveCenter(QPointF(r.left() + r.width() * 0.77, r.center().y()));
             p.fillRect(speaker.adjusted(-2, -2, 2, 2), QColor(0, 0, 0, 60));

@@ -157,7 +157,7 @@ void Preferences::buildPassMarkPage(QWidget* page)
 {
     Frame2_ = new QGroupBox(page);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
-    Frame2_->setGeometry(12, 8, 190, 180);
+    Frame2_->setGeometry(12, 8, 190, 168);
     Frame2_->setAccessibleName(caption(80));
     help_->attach(Frame2_, "243");
     grades_ = new QButtonGroup(this);

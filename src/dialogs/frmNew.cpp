@@ -58,6 +58,7 @@ void frmNew::buildControls()
     Shape1_ = new QFrame(this);
     Shape1_->setObjectName(QStringLiteral("Shape1"));
     Shape1_->setGeometry(12, 12, 120, 120);
+    Shape1_->setAccessibleName(caption(64));
     Shape1_->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 1px solid white; }"));
     Image1_ = placePicture(this, DialogPictures::draw(DialogPictures::Picture::Welcome, QSize(112, 112)),
                            QRect(16, 16, 112, 112), caption(64));

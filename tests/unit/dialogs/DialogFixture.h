@@ -1,4 +1,5 @@
 #pragma once
+#include "QStringPrinter.h"
 #include "core/ContextMenuService.h"
 #include "support/QtTestApp.h"
 #include "support/TestEnvironment.h"

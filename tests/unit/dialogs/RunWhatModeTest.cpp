@@ -94,6 +94,20 @@ TEST_F(RunWhatModeTest, TestingThenLearningKeepsTheRunPatternsOnOffer)
     EXPECT_EQ(shownPictures(*d), "imgRunAll imgLearning");
 }
 
+TEST_F(RunWhatModeTest, ShownThroughTheModalHostAsTheRunControlDoes)
+{
+    frmRunWhatMode::setOptions(true, false);
+    std::unique_ptr<DialogPort> port(new frmRunWhatMode(nullptr, env.services));
+    port->prepare();
+    env.modalHost.queue([](QWidget& w) {
+        w.findChild<QRadioButton*>(QStringLiteral("optTesting"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    env.modalHost.runModal(*port->window());
+    EXPECT_EQ(session().runMode, 2);
+    EXPECT_EQ(session().runPattern, 1);
+}
+
 TEST_F(RunWhatModeTest, WithNothingToRunOkStartsAnExam)
 {
     auto d = open(false, false);
