@@ -1,24 +1,11 @@
-#include <QGuiApplication>
+#include "support/QtTestApp.h"
 #include <gtest/gtest.h>
 
-// Fonts and text drawing need a GUI application object; one for the whole test program.
+// Fonts, text drawing and windows need the application object; one for the whole test program.
 namespace {
-class GuiApplicationEnvironment : public ::testing::Environment {
+class QtApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "unit_graphics";
-            static char* argv[] = {name, nullptr};
-            app_ = new QGuiApplication(argc, argv);
-        }
-    }
-
-private:
-    QGuiApplication* app_ = nullptr;
+    void SetUp() override { ensureQtApplication(); }
 };
-
-[[maybe_unused]] ::testing::Environment* const g_gui =
-    ::testing::AddGlobalTestEnvironment(new GuiApplicationEnvironment);
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 } // namespace
