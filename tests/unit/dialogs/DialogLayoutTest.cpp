@@ -39,21 +39,26 @@ protected:
             const QString what = name + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') + w->accessibleName();
             const QRect inWindow(w->mapTo(&dialog, QPoint(0, 0)), w->size());
             EXPECT_TRUE(client.contains(inWindow)) << what.toStdString();
-            if (QWidget* parent = w->parentWidget(); parent && parent != &dialog)
+            if (QWidget* parent = w->parentWidget(); parent && parent != &dialog) {
                 EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(w->geometry())) << what.toStdString();
-            if (auto* button = qobject_cast<QPushButton*>(w))
+            }
+            if (auto* button = qobject_cast<QPushButton*>(w)) {
                 EXPECT_LE(button->fontMetrics().horizontalAdvance(button->accessibleName()) + 12, button->width())
                     << what.toStdString();
-            else if (auto* option = qobject_cast<QAbstractButton*>(w))
+            } else if (auto* option = qobject_cast<QAbstractButton*>(w)) {
                 EXPECT_LE(option->sizeHint().width(), option->width()) << what.toStdString();
+            }
             if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull() && !label->text().isEmpty()) {
                 const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
                 EXPECT_LE(needed, label->height()) << what.toStdString();
-                if (!label->wordWrap())
+                if (!label->wordWrap()) {
                     EXPECT_LE(label->sizeHint().width(), label->width()) << what.toStdString();
+                }
             }
-            if (auto* frame = qobject_cast<QGroupBox*>(w))
-                EXPECT_LE(frame->fontMetrics().horizontalAdvance(frame->title()) + 16, frame->width()) << what.toStdString();
+            if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+                EXPECT_LE(frame->fontMetrics().horizontalAdvance(frame->title()) + 16, frame->width())
+                    << what.toStdString();
+            }
             EXPECT_FALSE(w->accessibleName().isEmpty()) << what.toStdString();
         }
         const QByteArray folder = qgetenv("QV_DIALOG_SNAPSHOTS");

@@ -157,6 +157,21 @@ TEST_F(RunWhatModeTest, KeyboardAloneChoosesAndStarts)
     EXPECT_EQ(session().runMode, 2);
 }
 
+TEST_F(RunWhatModeTest, TabWalksFromTheChoicesToTheButtons)
+{
+    auto d = open(true, true);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        visited.push_back(focus->objectName().toStdString());
+        press(*focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"optRunSelect", "optTraining", "cmdOK", "Command3", "optRunSelect"}));
+}
+
 TEST_F(RunWhatModeTest, RightClickGivesEachControlItsHelpTopic)
 {
     auto d = open(true, true);
