@@ -14,6 +14,7 @@ NotepadEdit::NotepadEdit(QWidget* parent) : QPlainTextEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(true);
 }
 
