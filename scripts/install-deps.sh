@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   fonts-liberation fonts-dejavu-core
   espeak-ng sox
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick poppler-utils
 )
 
 missing=()

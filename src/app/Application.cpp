@@ -1,9 +1,10 @@
 #include "app/Application.h"
 #include "app/PlaceholderWindows.h"
 #include "app/ProgramZoom.h"
-#include "app/StartupCourse.h"
+#include "app/ProgramWindowFactory.h"
 #include "app/frmBackground.h"
 #include "core/MediaVolume.h"
+#include "course/CourseDataBase.h"
 #include "core/ProgramText.h"
 #include "core/Services.h"
 #include "core/SessionState.h"
@@ -17,6 +18,7 @@
 #include "platform/QtClipboard.h"
 #include "platform/QtProgramExit.h"
 #include "platform/QtScheduler.h"
+#include "platform/widgets/QtFileDialogs.h"
 #include "platform/widgets/QtModalHost.h"
 #include "platform/widgets/QtPrompter.h"
 #include <QApplication>
@@ -88,9 +90,13 @@ int runQuorvanta(int argc, char* argv[])
         return 1;
     }
 
-    StartupCourse course(services);
-    PlaceholderWindowFactory windows;
+    QtFileDialogs fileDialogs;
+    services.fileDialogs = &fileDialogs;
+    CourseDataBase course(services, fileDialogs, session());
+    ProgramWindowFactory windows(services, course);
     frmBackground mainWindow(services, course, windows);
+    windows.setMainWindow(&mainWindow);
+    mainWindow.setFileCommands(&course.fileCommands());
     prompter.setParentWindow(&mainWindow);
     mainWindow.show();
     mainWindow.startUp(cl.learnerFile);

@@ -4,6 +4,7 @@
 #include "app/WorkArea.h"
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
+#include "course/LearnerFileCommands.h"
 #include "core/EditTarget.h"
 #include "core/MediaVolume.h"
 #include "core/ProgramText.h"
@@ -85,9 +86,26 @@ void frmBackground::buildMenus()
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text(1));
     connect(file->addAction(text(2)), &QAction::triggered, this, [this] { openNewLearnerDialog(0); });
-    file->addAction(text(3))->setObjectName(QStringLiteral("mnuFileOpen"));
-    file->addAction(text(4))->setObjectName(QStringLiteral("mnuFileSave"));
-    file->addAction(text(5))->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    QAction* open = file->addAction(text(3));
+    open->setObjectName(QStringLiteral("mnuFileOpen"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, [this] {
+        if (fileCommands_)
+            fileCommands_->fileOpen();
+    });
+    QAction* save = file->addAction(text(4));
+    save->setObjectName(QStringLiteral("mnuFileSave"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] {
+        if (fileCommands_)
+            fileCommands_->fileSave();
+    });
+    QAction* saveAs = file->addAction(text(5));
+    saveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    connect(saveAs, &QAction::triggered, this, [this] {
+        if (fileCommands_)
+            fileCommands_->fileSaveAs();
+    });
     file->addSeparator();
     file->addAction(text(6))->setObjectName(QStringLiteral("mnuPrintSetup"));
     mnuFilePrint_ = file->addAction(text(7));
@@ -173,11 +191,11 @@ void frmBackground::startUp(const std::string& learnerFile)
     workArea_->setStaffRoomVisible(true);
     utilityAvailable_.fill(kFalse);
 
+    // The file becomes the learner's file only once it has been read: a file that is not a
+    // learner file must never be the one a later Save writes over.
     int opened = 0;
-    if (!learnerFile.empty()) {
-        st.dataFilePath = learnerFile;
+    if (!learnerFile.empty())
         opened = course_.getUserProfile(learnerFile);
-    }
     if (opened == 1) {
         course_.createCStructure();
         st.fastForward = kTrue;
@@ -193,6 +211,38 @@ void frmBackground::startUp(const std::string& learnerFile)
     newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
     timer2_ = services_.scheduler->start(50, true, [this] { timer2Fired(); });
     executeProgram();
+}
+
+void frmBackground::setFileCommands(LearnerFileCommands* commands)
+{
+    fileCommands_ = commands;
+    if (!commands)
+        return;
+    LearnerFileCommands::Hooks hooks;
+    hooks.openNewLearnerDialog = [this](int mode) { openNewLearnerDialog(static_cast<VBool>(mode)); };
+    hooks.resumeFromFile = [this] { resumeFromOpenedFile(); };
+    commands->setHooks(std::move(hooks));
+}
+
+void frmBackground::resumeFromOpenedFile()
+{
+    started_ = true;
+    resumeFromFile_ = true;
+    enableUtilities(kFalse);
+    newLearnerDue_ = session().learnerReady != kTrue;
+    newLearnerDialogMode_ = session().learnerReady == kTrue ? kTrue : kFalse;
+    executeProgram();
+}
+
+void frmBackground::showStaffRoom()
+{
+    workArea_->setStaffRoomVisible(true);
+    workArea_->update();
+}
+
+void frmBackground::tutorial()
+{
+    // The help viewer opens the tutorial at its contents once help is part of the program.
 }
 
 // ---------------------------------------------------------------------------------------------

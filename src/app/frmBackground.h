@@ -9,6 +9,7 @@
 #include <vector>
 
 class CourseRun;
+class LearnerFileCommands;
 class DialogPort;
 class PresenterPort;
 class QAction;
@@ -47,6 +48,14 @@ public:
     void openNewLearnerDialog(VBool changeTier);
     void timer1Fired();
     void timer2Fired();
+    // The File menu's learner-file commands (New, Open, Save, Save As).
+    void setFileCommands(LearnerFileCommands* commands);
+    // A learner file was opened: carry on where the pupil left off.
+    void resumeFromOpenedFile();
+    // Draws the staff-room picture on the desk again.
+    void showStaffRoom();
+    // Help > Tutorial.
+    void tutorial();
 
     // --- shared context menu ---
     void showContextMenu(const std::string& helpTopic, const std::string& helpName, bool withCopy,
@@ -104,6 +113,7 @@ private:
     Scheduler::TimerId timer1_ = 0;
     Scheduler::TimerId timer2_ = 0;
 
+    LearnerFileCommands* fileCommands_ = nullptr;
     QAction* mnuFilePrint_ = nullptr;
     QAction* mnureturn_ = nullptr;
     std::array<QAction*, 6> mnuUtils_{};

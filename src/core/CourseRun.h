@@ -28,7 +28,8 @@ public:
     // Learner record.
     virtual void newUserProfile() = 0;
     virtual void createCStructure() = 0;
-    // 1 when the file was opened; any other value: the reader has told the pupil why not.
+    // Opens the learner file named when the program starts. 1 when it was opened (it is then the
+    // learner's file); any other value: the reader has told the pupil why not.
     virtual int getUserProfile(const std::string& path) = 0;
     // Offers to save unsaved changes; true when the caller may go on.
     virtual bool askToSaveDataFirst() = 0;

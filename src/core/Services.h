@@ -10,6 +10,7 @@ class MediaVolume;
 class ProgramFolders;
 class ContextMenuService;
 class AudioOutput;
+class FileDialogs;
 
 // The seams through which engines and windows reach the world. The program fills it with the real
 // implementations at start-up; tests fill it with doubles. Services that later modules add (audio,
@@ -25,4 +26,5 @@ struct Services {
     ProgramFolders* folders = nullptr;
     ContextMenuService* contextMenu = nullptr;
     AudioOutput* audio = nullptr;
+    FileDialogs* fileDialogs = nullptr;
 };

@@ -45,7 +45,8 @@ void CourseDataBase::newUserProfile()
 
 void CourseDataBase::createCStructure() { catalogue_.createCStructure(); }
 
-int CourseDataBase::getUserProfile(const std::string& path) { return profiles_.getUserProfile(path); }
+// The learner file named when the program starts: on success it becomes the learner's file.
+int CourseDataBase::getUserProfile(const std::string& path) { return fileCommands_.openFromCommandLine(path) ? 1 : 0; }
 
 bool CourseDataBase::askToSaveDataFirst() { return fileCommands_.askToSaveDataFirst(); }
 

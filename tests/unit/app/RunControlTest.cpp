@@ -353,6 +353,6 @@ TEST(RunControlStartUp, LearnerFileFromCommandLineIsOpenedAndMissingVolumePrompt
     window.startUp("ann.QVM");
     ASSERT_EQ(course.opened.size(), 1u);
     EXPECT_EQ(course.opened[0], "ann.QVM");
-    EXPECT_EQ(session().dataFilePath, "ann.QVM");
+    EXPECT_EQ(session().dataFilePath, ""); // a file that did not open is not the learner's file
     EXPECT_TRUE(window.timer1Pending()); // not opened: a fresh start with the new-learner dialog due
 }

@@ -1,0 +1,37 @@
+#pragma once
+#include "app/PlaceholderWindows.h"
+#include "core/RunWindows.h"
+#include "dialogs/NewLearnerHost.h"
+
+class CourseDataBase;
+class frmBackground;
+struct Services;
+
+// The windows the run control docks and shows, made from the program's modules. Presenters and
+// the topic menu whose modules are still missing come from the stand-ins.
+class ProgramWindowFactory : public WindowFactory, private NewLearnerHost {
+public:
+    ProgramWindowFactory(Services& services, CourseDataBase& course);
+    // The main window, once it exists: the new-learner dialog reaches the run through it.
+    void setMainWindow(frmBackground* window) { mainWindow_ = window; }
+
+    PresenterPort* createLearningPoint(QWidget* parent) override;
+    PresenterPort* createQuestion(QWidget* parent) override;
+    TopicMenuPort* createTopicMenu(QWidget* parent) override;
+    DialogPort* createRunModeDialog(QWidget* parent) override;
+    DialogPort* createNewLearnerDialog(QWidget* parent) override;
+
+private:
+    Services& services_;
+    CourseDataBase& course_;
+    frmBackground* mainWindow_ = nullptr;
+    PlaceholderWindowFactory placeholders_;
+
+    // NewLearnerHost
+    void tutorial() override;
+    void createTrueMax(bool force) override;
+    void newUserProfile() override;
+    void createCStructure() override;
+    void executeProgram() override;
+    void showStaffRoom() override;
+};
