@@ -1,0 +1,198 @@
+#pragma once
+#include "core/Services.h"
+#include "platform/Scheduler.h"
+#include "platform/graphics/SpriteDrawer.h"
+#include "platform/graphics/SpriteMask.h"
+#include "platform/graphics/Surface.h"
+#include "presenter/HotSpotTable.h"
+#include "presenter/KeyPointStore.h"
+#include "presenter/LpCommandSet.h"
+#include "presenter/MarkupRenderer.h"
+#include "presenter/PagePictures.h"
+#include "presenter/PanelButtons.h"
+#include "presenter/SpeechPlayer.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CourseLinks;
+class KeyStepMenuPort;
+class PageClickPort;
+class RunControl;
+class TutorStage;
+struct SessionState;
+
+// Runs a learning-point script ("fuel") line by line onto its page surface: text through the
+// renderer, "@" commands through the command set, pauses for time, the tutor, speech and the
+// pupil, key points with their store, the panel buttons and the end of the learning point.
+// It has no window: frmRealLP shows its surface and hands it the pupil's clicks.
+class LearningPointEngine {
+public:
+    static constexpr int kWidth = 261;
+    static constexpr int kHeight = 321;
+    static constexpr int kTutorBoxTop = 230;
+    static constexpr const char* kUnknownCommand = "Don't reconize command ";
+    static constexpr const char* kTooManyKeyPoints = "Too many key points. ";
+    static constexpr int kSeeAlsoCapacity = 20;
+
+    struct Hooks {
+        RunControl* run = nullptr;
+        CourseLinks* course = nullptr;
+        TutorStage* tutor = nullptr;          // none: a stage that only keeps the animations' time
+        KeyStepMenuPort* keyStepMenu = nullptr;
+        PageClickPort* pageClicks = nullptr;
+    };
+
+    // courseWindow: the docked window of the course run (Do Question goes back to the run
+    // control); otherwise the second window opened from links and the index.
+    LearningPointEngine(const Services& services, Hooks hooks, bool courseWindow = true);
+    ~LearningPointEngine();
+    LearningPointEngine(const LearningPointEngine&) = delete;
+    LearningPointEngine& operator=(const LearningPointEngine&) = delete;
+
+    // --- Operations of the window ---
+    void setScript(const std::string& script);
+    void reset();
+    void processCommands();
+    void changeKeyPoint(int n);
+    void jump(int n);
+    void returnToMenu();
+    void replaySound(int speaker = 1);
+    void stopSound() { speech_.stop(); }
+    // The page was covered: draws pictures, text, panel and tutor again.
+    void redrawPage();
+
+    // --- Pupil ---
+    // Clicks on the page in surface pixels. A button press shows the pressed look; the release
+    // over the same button clicks it.
+    void mouseDown(int x, int y, bool rightButton);
+    void mouseUp(int x, int y, bool rightButton);
+    // While the mouse button is held: the pointer's position for the pressed look.
+    void moveOut(int x, int y);
+    void Forward_click(bool rightButton = false);
+    void backward_Click();
+    void keySteps_Click();
+    void doQuestion_click();
+    // A hot spot of the key point on show: runs its lines (again).
+    void runHotSpot(int index);
+
+    // --- State, for the window and the tests ---
+    Surface& surface() { return surface_; }
+    MarkupRenderer& renderer() { return renderer_; }
+    PanelButtons& panel() { return panel_; }
+    const KeyPointStore& keyPoints() const { return keyPoints_; }
+    const PagePictures& pictures() const { return pictures_; }
+    HotSpotTable& hotSpots() { return hotSpots_; }
+    const std::vector<std::string>& seeAlso() const { return seeAlso_; }
+    SpeechPlayer& speech() { return speech_; }
+    TutorStage& tutor() { return *tutor_; }
+    int keyPointCount() const { return keyPoints_.count(); }
+    int currentKeyPoint() const { return currentKeyPoint_; }
+    int linesRun() const { return linesRun_; }
+    int scriptPosition() const { return scriptPos_; }
+    bool halted() const { return engineHalted_; }
+    bool promptReached() const { return promptReached_; }
+    bool scriptRemains() const { return scriptRemains_; }
+    bool processorOn() const;
+    bool waitingForSound() const { return waitingForSound_; }
+    bool waitingForAnimation() const { return waitingForAnimation_; }
+    bool courseWindow() const { return courseWindow_; }
+    int graphicX() const { return graphicX_; }
+    int graphicY() const { return graphicY_; }
+
+    // Told after the surface changed, so that a window can show it.
+    void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    void setCourseWindow(bool courseWindow) { courseWindow_ = courseWindow; }
+
+private:
+    friend class LpCommandSet;
+
+    Services services_;
+    Hooks hooks_;
+    bool courseWindow_;
+    std::unique_ptr<TutorStage> ownTutor_;
+    TutorStage* tutor_;
+    SessionState& state_;
+
+    Surface surface_{kWidth, kHeight};
+    SpriteMask mask_;
+    SpriteDrawer sprites_;
+    MarkupRenderer renderer_;
+    PagePictures pictures_;
+    PanelButtons panel_;
+    SpeechPlayer speech_;
+    KeyPointStore keyPoints_;
+    HotSpotTable hotSpots_;
+    LpCommandSet commands_;
+    std::vector<std::string> seeAlso_;
+    std::function<void()> changed_;
+    std::string backgroundFile_;
+
+    // Script state.
+    std::string script_;
+    int scriptPos_ = 1;        // 1-based position of the next line
+    int lineStart_ = 1;
+    std::int16_t linesRun_ = 0;
+
+    // Engine control.
+    bool engineHold_ = false;
+    bool keepLine_ = false;
+    bool engineHalted_ = false;
+    bool waitingForSound_ = false;
+    bool waitingForAnimation_ = false;
+    bool promptReached_ = false;
+    bool scriptRemains_ = true;
+    bool skipToPrompt_ = false;
+    bool leaving_ = false;
+    bool inHotSpot_ = false;
+    bool hotSpotRepeat_ = false;
+    bool hotSpotPending_ = false;
+    Scheduler::TimerId processor_ = 0;
+
+    // Key points and graphics.
+    int currentKeyPoint_ = 0;
+    int keyPointAreaX_ = 0;
+    int keyPointAreaY_ = 0;
+    int fixedPictureCount_ = 0;
+    bool areaWiped_ = false;
+    std::int16_t graphicX_ = 0;
+    std::int16_t graphicY_ = 0;
+
+    int scriptLength() const { return static_cast<int>(script_.size()); }
+    void runLine(const std::string& line);
+    void textLine(const std::string& line);
+    void endOfScript();
+
+    // Pauses.
+    void hold(bool keepLine);
+    void switchProcessorOn(int intervalMs = 1);
+    void switchProcessorOff();
+    bool waitForAnimation();
+    bool waitForBoth();
+    void animationEnded();
+    void playWav(const std::string& name, bool storeIt);
+    void speechEnded();
+    void updateTutorPace();
+
+    // Key points.
+    bool startKeyPoint(const std::string& title, int kind);
+    void prompt();
+    void saveKeyPoint();
+    void endKeyPoint();
+    void showKeyPoint(int n);
+    void wipeKeyPointArea();
+    void updateButtonsForShownKeyPoint();
+    void skipToPrompt();
+
+    // Drawing.
+    void drawBackGround();
+    void drawPagePictures();
+    void drawPanel();
+    void setDoQuestionState();
+    void refresh();
+    void defineHotSpot(const QRect& area);
+    void reportError(const std::string& message);
+    void fastForwardFinished();
+};

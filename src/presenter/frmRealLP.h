@@ -1,0 +1,46 @@
+#pragma once
+#include "core/EditTarget.h"
+#include "core/RunWindows.h"
+#include "core/Services.h"
+#include "presenter/LearningPointEngine.h"
+#include <QWidget>
+#include <memory>
+
+// The learning-point window ("Learning point"): shows its engine's page 1:1 and hands it the
+// pupil's mouse. The run control docks one as the course window; links and the index open a
+// second one in the floating frame.
+class frmRealLP : public QWidget, public PresenterPort, public EditTarget {
+public:
+    frmRealLP(QWidget* parent, const Services& services, LearningPointEngine::Hooks hooks, bool courseWindow = true);
+    ~frmRealLP() override;
+
+    // PresenterPort
+    QWidget* window() override { return this; }
+    void setScript(const std::string& script) override { engine_->setScript(script); }
+    void reset() override { engine_->reset(); }
+    void processCommands() override { engine_->processCommands(); }
+    void returnToMenu() override { engine_->returnToMenu(); }
+    // Called every 50 ms with the pointer in session().cursorX/Y (screen pixels).
+    void moveOut() override;
+    void replaySound() override { engine_->replaySound(); }
+    void stopSound() override { engine_->stopSound(); }
+
+    void changeKeyPoint(int n) { engine_->changeKeyPoint(n); }
+    void jump(int n) { engine_->jump(n); }
+    LearningPointEngine& engine() { return *engine_; }
+
+    QSize sizeHint() const override { return {LearningPointEngine::kWidth, LearningPointEngine::kHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Services services_;
+    std::unique_ptr<LearningPointEngine> engine_;
+    bool buttonHeld_ = false;
+
+    void showButtonHelp(int button);
+};
