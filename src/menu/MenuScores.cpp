@@ -1,0 +1,57 @@
+#include "menu/MenuScores.h"
+#include "core/ProgramText.h"
+#include "core/SessionState.h"
+#include "course/ScoreTable.h"
+#include "menu/GradeTable.h"
+#include <cmath>
+
+MenuScores::MenuScores(const ScoreTable& scores, const SessionState& state) : scores_(scores), state_(state) {}
+
+std::optional<double> MenuScores::percentage(CoursePosition node) const
+{
+    const int m = state_.scoreView;
+    const float entry = scores_.markEntry(m, node);
+    if (entry == 0)
+        return std::nullopt;
+    const double mark = entry - 1.0;
+    if (state_.useWeighting == kTrue) {
+        // An item is measured against its topic's total weight, a branch against its own.
+        const int weight = scores_.weight({node.s, node.g, node.t, 0});
+        if (weight == 0)
+            return std::nullopt;
+        return mark / weight * 100.0;
+    }
+    if (node.o != 0) {
+        const int weight = scores_.weight(node);
+        if (weight == 0)
+            return std::nullopt;
+        return mark / weight * 100.0;
+    }
+    const int percent = scores_.percentEntry(m, node.s, node.g, node.t);
+    return percent > 0 ? percent - 1 : 0;
+}
+
+std::string MenuScores::percentText(double value) { return std::to_string(std::lround(value)) + "%"; }
+
+std::string MenuScores::getScore(CoursePosition node) const
+{
+    const auto value = percentage(node);
+    return value ? percentText(*value) : kNeverMarked;
+}
+
+std::string MenuScores::gradeOf(CoursePosition node) const
+{
+    const auto value = percentage(node);
+    return value ? GradeTable::gradeFor(state_.tier, *value) : std::string();
+}
+
+std::string MenuScores::gradeLine() const
+{
+    const int m = state_.scoreView;
+    if (m < 1 || m > 2)
+        return {};
+    const auto i = static_cast<std::size_t>(m - 1);
+    if (scores_.itemsScored[i] <= kItemsBeforeGrade || scores_.weightSum[i] == 0)
+        return {};
+    return getText(91) + ":" + GradeTable::gradeFor(state_.tier, scores_.scoreSum[i] / scores_.weightSum[i] * 100.0);
+}
