@@ -34,7 +34,7 @@ public:
     static constexpr int kHeight = 321;
     static constexpr int kTutorBoxTop = 230;
     static constexpr const char* kUnknownCommand = "Don't reconize command ";
-    static constexpr const char* kTooManyKeyPoints = "Too many key points. ";
+    static constexpr const char* kTooManyKeyPoints = "Too many key points.";
     static constexpr int kSeeAlsoCapacity = 20;
 
     struct Hooks {

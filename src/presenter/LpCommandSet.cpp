@@ -258,17 +258,10 @@ void LpCommandSet::redrawCircle(int keyPoint)
 {
     if (!e_.keyPoints_.valid(keyPoint) || !e_.keyPoints_.at(keyPoint).hasCircle)
         return;
+    // The same outline as a circle drawn at once, so that a key point shown again looks exactly as
+    // the pupil left it.
     const KeyPointCircle& c = e_.keyPoints_.at(keyPoint).circle;
-    int lastX = c.x;
-    int lastY = c.y + c.radius;
-    for (int i = 0; i <= 320; ++i) {
-        const double a = i * 0.02;
-        const int x = static_cast<int>(std::lround(c.x + c.radius * std::sin(a)));
-        const int y = static_cast<int>(std::lround(c.y + c.radius * std::cos(a)));
-        e_.surface_.line(lastX, lastY, x, y, kCircleColour);
-        lastX = x;
-        lastY = y;
-    }
+    e_.surface_.circle(c.x, c.y, c.radius, kCircleColour);
 }
 
 // --- Loops ---

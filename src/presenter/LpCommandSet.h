@@ -21,7 +21,7 @@ public:
     static constexpr const char* kTwoArguments = "Required 2 args.";
     static constexpr const char* kNegativeX = "- for X co-ordinates for @at statement";
     static constexpr const char* kEndloopWithoutLoop = "@endloop without a @loop <counter> statement";
-    static constexpr const char* kLoopTooDeep = "Too many nested @loop statements. ";
+    static constexpr const char* kLoopTooDeep = "Too many nested @loop statements.";
     static constexpr const char* kUnknownAnimation = "Animation frame does not exist. ";
     static constexpr const char* kMissingHotSpotEnd = "Missing ";
 

@@ -14,7 +14,9 @@ QImage PagePictures::read(const std::string& name)
     if (!bytes)
         return {};
     QImage image = BmpReader::read(*bytes).value_or(QImage());
-    sprites_.prepareSprite(image);
+    // A picture the sprite code refuses is reported once, here, and then draws nothing.
+    if (!sprites_.prepareSprite(image))
+        return {};
     return image;
 }
 
