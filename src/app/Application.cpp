@@ -18,7 +18,9 @@
 #include "platform/QtClipboard.h"
 #include "platform/QtProgramExit.h"
 #include "platform/QtScheduler.h"
+#include "platform/widgets/HelpViewerQt.h"
 #include "platform/widgets/QtFileDialogs.h"
+#include "platform/widgets/QtPrinter.h"
 #include "platform/widgets/QtModalHost.h"
 #include "platform/widgets/QtPrompter.h"
 #include <QApplication>
@@ -92,12 +94,19 @@ int runQuorvanta(int argc, char* argv[])
 
     QtFileDialogs fileDialogs;
     services.fileDialogs = &fileDialogs;
+    HelpViewerQt help(folders.programFolder());
+    services.help = &help;
+    QtPrinter printer;
+    services.printer = &printer;
     CourseDataBase course(services, fileDialogs, session());
     ProgramWindowFactory windows(services, course);
     frmBackground mainWindow(services, course, windows);
     windows.setMainWindow(&mainWindow);
     mainWindow.setFileCommands(&course.fileCommands());
     prompter.setParentWindow(&mainWindow);
+    fileDialogs.setParentWindow(&mainWindow);
+    help.setParentWindow(&mainWindow);
+    printer.setParentWindow(&mainWindow);
     mainWindow.show();
     mainWindow.startUp(cl.learnerFile);
     if (programExit.exitRequested())

@@ -3,6 +3,9 @@
 #include "course/CourseDataBase.h"
 #include "dialogs/frmNew.h"
 #include "dialogs/frmRunWhatMode.h"
+#include "core/Services.h"
+#include "core/SessionState.h"
+#include "tools/frmNotes.h"
 
 ProgramWindowFactory::ProgramWindowFactory(Services& services, CourseDataBase& course)
     : services_(services), course_(course)
@@ -23,6 +26,25 @@ DialogPort* ProgramWindowFactory::createRunModeDialog(QWidget* parent) { return 
 DialogPort* ProgramWindowFactory::createNewLearnerDialog(QWidget* parent)
 {
     return new frmNew(parent, services_, *this);
+}
+
+QWidget* ProgramWindowFactory::createUtilityWindow(int utility, QWidget* owner)
+{
+    switch (utility) {
+    case 4: {
+        frmNotes::Hooks hooks;
+        hooks.loadText = [this] { return course_.record().notepadText; };
+        hooks.saveText = [this](const std::string& text) {
+            if (course_.record().notepadText != text) {
+                course_.record().notepadText = text;
+                session().dataDirty = kTrue;
+            }
+        };
+        return new frmNotes(*services_.clipboard, *services_.printer, std::move(hooks), owner);
+    }
+    default:
+        return nullptr;
+    }
 }
 
 void ProgramWindowFactory::tutorial()

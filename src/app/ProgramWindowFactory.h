@@ -20,6 +20,7 @@ public:
     TopicMenuPort* createTopicMenu(QWidget* parent) override;
     DialogPort* createRunModeDialog(QWidget* parent) override;
     DialogPort* createNewLearnerDialog(QWidget* parent) override;
+    QWidget* createUtilityWindow(int utility, QWidget* owner) override;
 
 private:
     Services& services_;

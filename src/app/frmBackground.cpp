@@ -2,6 +2,7 @@
 #include "app/Docking.h"
 #include "app/LauncherProgram.h"
 #include "app/WorkArea.h"
+#include "app/frmSplashScreen.h"
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
 #include "course/LearnerFileCommands.h"
@@ -10,6 +11,9 @@
 #include "core/ProgramText.h"
 #include "core/RunWindows.h"
 #include "core/Services.h"
+#include "core/UtilityPlacement.h"
+#include "platform/HelpViewer.h"
+#include "platform/PrinterPort.h"
 #include "platform/Cp1252.h"
 #include "platform/MediaStore.h"
 #include "platform/ModalHost.h"
@@ -20,6 +24,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -48,7 +54,7 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
     setCentralWidget(workArea_);
     buildMenus();
     buildContextMenus();
-    connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int u) { utilityToggle(u); });
+    connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int) { utilityToggle(-1); });
     connect(workArea_, &WorkArea::rightClicked, this, [this](QPoint at) {
         static const char* const topics[6] = {"207", "208", "209", "210", "211", "212"};
         for (int u = 0; u < 6; ++u)
@@ -107,7 +113,12 @@ void frmBackground::buildMenus()
             fileCommands_->fileSaveAs();
     });
     file->addSeparator();
-    file->addAction(text(6))->setObjectName(QStringLiteral("mnuPrintSetup"));
+    QAction* printSetup = file->addAction(text(6));
+    printSetup->setObjectName(QStringLiteral("mnuPrintSetup"));
+    connect(printSetup, &QAction::triggered, this, [this] {
+        if (services_.printer)
+            services_.printer->setupPrinter();
+    });
     mnuFilePrint_ = file->addAction(text(7));
     mnuFilePrint_->setObjectName(QStringLiteral("mnuFilePrint"));
     mnuFilePrint_->setEnabled(false);
@@ -143,7 +154,10 @@ void frmBackground::buildMenus()
     QAction* tutorial = help->addAction(text(23));
     tutorial->setShortcut(QKeySequence(Qt::Key_F1));
     tutorial->setObjectName(QStringLiteral("mnuTutorial"));
-    help->addAction(cp1252ToUnicode(getText(24) + " " + getText(61)))->setObjectName(QStringLiteral("mnuAbout"));
+    connect(tutorial, &QAction::triggered, this, &frmBackground::tutorial);
+    QAction* about = help->addAction(cp1252ToUnicode(getText(24) + " " + getText(61)));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &frmBackground::showAbout);
 }
 
 void frmBackground::buildContextMenus()
@@ -242,7 +256,25 @@ void frmBackground::showStaffRoom()
 
 void frmBackground::tutorial()
 {
-    // The help viewer opens the tutorial at its contents once help is part of the program.
+    if (services_.help)
+        services_.help->showPage(HelpViewer::kTutorialFile, 1);
+}
+
+void frmBackground::showHelpRaw(int topic)
+{
+    if (services_.help)
+        services_.help->showPopup(HelpViewer::kScreenHelpFile, topic);
+}
+
+void frmBackground::showHelp(const std::string& subjectArea, const std::string& itemName)
+{
+    showHelpRaw(HelpViewer::topicFromText(course_.getHelp(subjectArea, itemName)));
+}
+
+void frmBackground::showAbout()
+{
+    frmSplashScreen about(this);
+    services_.modalHost->runModal(about);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -614,16 +646,104 @@ void frmBackground::paintUtilityIcons()
 
 void frmBackground::utilityToggle(int utility)
 {
-    // The tool windows join as their modules arrive; until then a toggle only flips the state.
+    if (utility < 0) {
+        const QPoint at = workArea_->lastMouse();
+        utility = -1;
+        for (int u = 0; u < 6 && utility < 0; ++u)
+            if (utilityAvailable_[static_cast<size_t>(u)] == kTrue && workArea_->utilityRect(u).contains(at))
+                utility = u;
+        if (utility < 0)
+            return;
+    }
     const size_t i = static_cast<size_t>(utility);
+    Hourglass hourglass;
     const bool opening = utilityAvailable_[i] == kTrue;
-    if (!opening && !(utilityWindows_[i] && utilityWindows_[i]->isVisible()))
-        return;
     mnuUtils_[i]->setChecked(opening);
     utilityAvailable_[i] = opening ? kFalse : kTrue;
-    if (!opening && utilityWindows_[i])
-        utilityWindows_[i]->hide();
+    if (!opening) {
+        if (utilityWindows_[i])
+            utilityWindows_[i]->hide();
+    } else {
+        if (!utilityWindows_[i]) {
+            QWidget* window = factory_.createUtilityWindow(utility, this);
+            if (window) {
+                window->setProperty("qvUtility", utility);
+                window->installEventFilter(this);
+                utilityWindows_[i] = window;
+                track(window);
+            }
+        }
+        if (QWidget* window = utilityWindows_[i]) {
+            placeUtilityWindow(utility, *window);
+            window->show();
+            window->raise();
+        }
+    }
     paintUtilityIcons();
+}
+
+// A remembered position for this layout when there is one (pulled back on screen), else the
+// design position relative to the desk.
+void frmBackground::placeUtilityWindow(int utility, QWidget& window)
+{
+    if (utility == 4 || utility == 5)
+        return; // the notepad and the index keep their own design positions
+    const SessionState& st = session();
+    const int layout = UtilityPlacement::layoutFor(st.runMode, st.maskPresentation == kTrue);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+    if (auto* table = course_.utilityPlacement()) {
+        if (auto at = UtilityPlacement::remembered(*table, utility, layout)) {
+            if (at->x() >= screenSize.width() - 64)
+                at->setX(screenSize.width() / 2);
+            if (at->y() >= screenSize.height() - 64)
+                at->setY(screenSize.height() / 2);
+            window.move(*at);
+            return;
+        }
+    }
+    const QPoint desk = workArea_->mapToGlobal(QPoint(0, 0));
+    const int baseX = desk.x();
+    const int baseY = desk.y() + WorkArea::kStaffRoomAt.y() + 18;
+    const int staffLeft = WorkArea::kStaffRoomAt.x();
+    static const QPoint sideBySide[4] = {{50, 60}, {6, 30}, {6, 60}, {6, 30}};
+    static const QPoint masked[4] = {{50, 60}, {-10, 30}, {10, 60}, {-10, 30}};
+    const QPoint offset = layout == 1 ? sideBySide[utility] : masked[utility] + QPoint(staffLeft, 0);
+    window.move(baseX + offset.x(), baseY + offset.y());
+}
+
+// A utility window closed by the learner remembers where it was and turns its utility off.
+void frmBackground::utilityWindowHidden(int utility)
+{
+    const size_t i = static_cast<size_t>(utility);
+    if (utilityAvailable_[i] != kFalse || !utilityWindows_[i])
+        return; // closed through utilityToggle, or the utility is disabled
+    if (utility != 4 && utility != 5) {
+        if (auto* table = course_.utilityPlacement()) {
+            const SessionState& st = session();
+            UtilityPlacement::remember(*table, utility, UtilityPlacement::layoutFor(st.runMode, st.maskPresentation == kTrue),
+                                       utilityWindows_[i]->pos());
+        }
+    }
+    utilityToggle(utility);
+}
+
+bool frmBackground::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
+        const QVariant utility = watched->property("qvUtility");
+        if (utility.isValid() && session().closing != kTrue)
+            utilityWindowHidden(utility.toInt());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBackground::closeGeneralUtils()
+{
+    for (int u = 0; u < 4; ++u)
+        if (utilityAvailable_[static_cast<size_t>(u)] == kFalse && utilityWindows_[static_cast<size_t>(u)] &&
+            utilityWindows_[static_cast<size_t>(u)]->isVisible())
+            utilityToggle(u);
 }
 
 void frmBackground::redockAll()
@@ -807,11 +927,16 @@ void frmBackground::mnuCtrl_Click(int entry)
         if (floatingLP_)
             floatingLP_->stopSound();
         break;
-    default:
-        break; // "What's this?" shows help once the help viewer is part of the program
-    }
-    if (entry == 11)
+    case 11:
+        if (!st.helpName.empty())
+            showHelp(st.helpTopic, st.helpName);
+        else
+            showHelpRaw(HelpViewer::topicFromText(st.helpTopic));
         st.helpTopic.clear();
+        break;
+    default:
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,8 +54,15 @@ public:
     void resumeFromOpenedFile();
     // Draws the staff-room picture on the desk again.
     void showStaffRoom();
-    // Help > Tutorial.
+    // Help: the tutorial at its contents; a pop-up topic by number; a course help item's topic.
     void tutorial();
+    void showHelpRaw(int topic);
+    void showHelp(const std::string& subjectArea, const std::string& itemName);
+    // Opens a closed utility or closes an open one (-1: the icon under the last mouse position).
+    void utilityToggle(int utility);
+    // Closes the calculator, units, equation editor and key steps if they are open.
+    void closeGeneralUtils();
+    QWidget* utilityWindow(int utility) const { return utilityWindows_[static_cast<size_t>(utility)]; }
 
     // --- shared context menu ---
     void showContextMenu(const std::string& helpTopic, const std::string& helpName, bool withCopy,
@@ -84,6 +91,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Services& services_;
@@ -132,7 +140,9 @@ private:
     bool isVisible(PresenterPort* p) const;
     void hideTopicMenu();
     void paintUtilityIcons();
-    void utilityToggle(int utility);
+    void placeUtilityWindow(int utility, QWidget& window);
+    void utilityWindowHidden(int utility);
+    void showAbout();
     void startExamClock();
     void stopExamClock();
     void examTimer_Timer();

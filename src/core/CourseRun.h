@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 // What the run control of the main window asks of the course catalogue and the learner record.
@@ -33,4 +35,9 @@ public:
     virtual int getUserProfile(const std::string& path) = 0;
     // Offers to save unsaved changes; true when the caller may go on.
     virtual bool askToSaveDataFirst() = 0;
+    // The remembered positions of the utility windows in the learner record (see
+    // UtilityPlacement for the layout); nothing when there is no record.
+    virtual std::array<std::int16_t, 27>* utilityPlacement() { return nullptr; }
+    // The help topic of a course help item: getHelp of the script store.
+    virtual std::string getHelp(const std::string& /*subjectArea*/, const std::string& /*itemName*/) { return {}; }
 };

@@ -50,4 +50,7 @@ public:
     virtual TopicMenuPort* createTopicMenu(QWidget* parent) = 0;
     virtual DialogPort* createRunModeDialog(QWidget* parent) = 0;
     virtual DialogPort* createNewLearnerDialog(QWidget* parent) = 0;
+    // The window of a utility (0 calculator, 1 units, 2 equation editor, 3 key steps, 4 notepad,
+    // 5 index), owned by `owner`; nothing when the program has no such window.
+    virtual QWidget* createUtilityWindow(int /*utility*/, QWidget* /*owner*/) { return nullptr; }
 };

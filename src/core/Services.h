@@ -11,6 +11,8 @@ class ProgramFolders;
 class ContextMenuService;
 class AudioOutput;
 class FileDialogs;
+class HelpViewer;
+class PrinterPort;
 
 // The seams through which engines and windows reach the world. The program fills it with the real
 // implementations at start-up; tests fill it with doubles. Services that later modules add (audio,
@@ -27,4 +29,6 @@ struct Services {
     ContextMenuService* contextMenu = nullptr;
     AudioOutput* audio = nullptr;
     FileDialogs* fileDialogs = nullptr;
+    HelpViewer* help = nullptr;
+    PrinterPort* printer = nullptr;
 };

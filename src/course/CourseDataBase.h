@@ -35,6 +35,11 @@ public:
     void createCStructure() override;
     int getUserProfile(const std::string& path) override;
     bool askToSaveDataFirst() override;
+    std::array<std::int16_t, 27>* utilityPlacement() override { return &record_->utilityPlacement; }
+    std::string getHelp(const std::string& subjectArea, const std::string& itemName) override
+    {
+        return scripts_.getHelp(subjectArea, itemName);
+    }
 
     // Books a marked question outside exam mode at the learning point the walk stands on
     // (run mode and position from the session). Every marking leaves the record unsaved.

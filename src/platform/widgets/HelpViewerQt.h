@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/HelpFile.h"
 #include "platform/HelpViewer.h"
+#include "platform/widgets/HelpViewerPopup.h"
+#include "platform/widgets/HelpViewerWindow.h"
 #include <QPoint>
 #include <QPointer>
 #include <filesystem>
@@ -8,8 +10,6 @@
 #include <string>
 
 class QWidget;
-class HelpViewerPopup;
-class HelpViewerWindow;
 
 // The help viewer on screen: help files are read from the program folder on first use and kept;
 // a pop-up appears beside the pointer, a page in the one help window (made on first use, owned

@@ -60,6 +60,8 @@ public:
         opened.push_back(path);
         return 0;
     }
+    std::array<std::int16_t, 27> placements{};
+    std::array<std::int16_t, 27>* utilityPlacement() override { return &placements; }
     bool askToSaveDataFirst() override
     {
         ++saveQuestions;
@@ -73,6 +75,19 @@ private:
     {
         session().currentScript = "script " + std::to_string(number) + "\r\n";
         return number;
+    }
+};
+
+// The stand-ins, plus a plain window for the calculator utility.
+class FactoryWithCalculator : public PlaceholderWindowFactory {
+public:
+    QWidget* createUtilityWindow(int utility, QWidget* owner) override
+    {
+        if (utility != 0)
+            return nullptr;
+        auto* w = new QWidget(owner, Qt::Tool);
+        w->resize(114, 197);
+        return w;
     }
 };
 
@@ -108,7 +123,7 @@ protected:
     PlaceholderPresenter* q() { return dynamic_cast<PlaceholderPresenter*>(window->question()); }
 
     FixtureCourse course;
-    PlaceholderWindowFactory factory;
+    FactoryWithCalculator factory;
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<frmBackground> window;
 };
@@ -355,4 +370,49 @@ TEST(RunControlStartUp, LearnerFileFromCommandLineIsOpenedAndMissingVolumePrompt
     EXPECT_EQ(course.opened[0], "ann.QVM");
     EXPECT_EQ(session().dataFilePath, ""); // a file that did not open is not the learner's file
     EXPECT_TRUE(window.timer1Pending()); // not opened: a fresh start with the new-learner dialog due
+}
+
+TEST_F(RunControl, UtilityWindowRemembersItsPlacePerLayout)
+{
+    startRun(1); // training, side by side: layout 1
+    window->utilityToggle(0);
+    QWidget* calculator = window->utilityWindow(0);
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_TRUE(calculator->isVisible());
+    EXPECT_EQ(window->utilityAvailable(0), kFalse);
+    EXPECT_TRUE(window->utilityAction(0)->isChecked());
+    const QPoint designPlace = calculator->pos();
+
+    calculator->move(designPlace + QPoint(37, 21));
+    calculator->close(); // closed by the learner
+    EXPECT_EQ(window->utilityAvailable(0), kTrue);
+    EXPECT_FALSE(window->utilityAction(0)->isChecked());
+
+    window->utilityToggle(0);
+    EXPECT_EQ(calculator->pos(), designPlace + QPoint(37, 21));
+    window->utilityToggle(0);
+
+    session().maskPresentation = kTrue; // the other layout: its own design place
+    window->utilityToggle(0);
+    EXPECT_NE(calculator->pos(), designPlace + QPoint(37, 21));
+    EXPECT_EQ(calculator->pos().x() - designPlace.x(), 292 - 50 + 50);
+}
+
+TEST_F(RunControl, DoubleClickOnBareDeskDoesNothing)
+{
+    startRun(1);
+    window->utilityToggle(-1); // the last mouse position is over no icon
+    for (int u = 0; u < 6; ++u)
+        EXPECT_EQ(window->utilityAvailable(u), kTrue);
+    EXPECT_EQ(window->utilityWindow(0), nullptr);
+}
+
+TEST_F(RunControl, DisablingUtilitiesClosesOpenOnes)
+{
+    startRun(1);
+    window->utilityToggle(0);
+    ASSERT_TRUE(window->utilityWindow(0)->isVisible());
+    window->mnureturn_click(); // back on the topic menu: utilities off
+    EXPECT_FALSE(window->utilityWindow(0)->isVisible());
+    EXPECT_EQ(window->utilityAvailable(0), kFalse);
 }
