@@ -55,7 +55,7 @@ PlaceholderDialog::PlaceholderDialog(QWidget* parent, const QString& caption) : 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-PresenterPort* PlaceholderWindowFactory::createLearningPoint(QWidget* parent)
+PresenterPort* PlaceholderWindowFactory::createLearningPoint(QWidget* parent, bool)
 {
     return new PlaceholderPresenter(parent, "Learning point", kPresenterSize);
 }

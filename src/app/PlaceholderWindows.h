@@ -52,7 +52,7 @@ public:
 // Makes the stand-ins.
 class PlaceholderWindowFactory : public WindowFactory {
 public:
-    PresenterPort* createLearningPoint(QWidget* parent) override;
+    PresenterPort* createLearningPoint(QWidget* parent, bool courseWindow = true) override;
     PresenterPort* createQuestion(QWidget* parent) override;
     TopicMenuPort* createTopicMenu(QWidget* parent) override;
     DialogPort* createRunModeDialog(QWidget* parent) override;

@@ -5,16 +5,21 @@
 #include "dialogs/frmRunWhatMode.h"
 #include "core/Services.h"
 #include "core/SessionState.h"
+#include "presenter/frmRealLP.h"
 #include "tools/frmNotes.h"
 
 ProgramWindowFactory::ProgramWindowFactory(Services& services, CourseDataBase& course)
-    : services_(services), course_(course)
+    : services_(services), course_(course), dockedLinks_(course, CourseCatalogue::Presenter::Docked),
+      floatingLinks_(course, CourseCatalogue::Presenter::IndexCopy)
 {
 }
 
-PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent)
+PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent, bool courseWindow)
 {
-    return placeholders_.createLearningPoint(parent);
+    LearningPointEngine::Hooks hooks;
+    hooks.run = mainWindow_;
+    hooks.course = courseWindow ? &dockedLinks_ : &floatingLinks_;
+    return new frmRealLP(parent, services_, hooks, courseWindow);
 }
 
 PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent) { return placeholders_.createQuestion(parent); }

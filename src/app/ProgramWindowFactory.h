@@ -1,4 +1,5 @@
 #pragma once
+#include "app/CatalogueLinks.h"
 #include "app/PlaceholderWindows.h"
 #include "core/RunWindows.h"
 #include "dialogs/NewLearnerHost.h"
@@ -15,7 +16,7 @@ public:
     // The main window, once it exists: the new-learner dialog reaches the run through it.
     void setMainWindow(frmBackground* window) { mainWindow_ = window; }
 
-    PresenterPort* createLearningPoint(QWidget* parent) override;
+    PresenterPort* createLearningPoint(QWidget* parent, bool courseWindow = true) override;
     PresenterPort* createQuestion(QWidget* parent) override;
     TopicMenuPort* createTopicMenu(QWidget* parent) override;
     DialogPort* createRunModeDialog(QWidget* parent) override;
@@ -27,6 +28,8 @@ private:
     CourseDataBase& course_;
     frmBackground* mainWindow_ = nullptr;
     PlaceholderWindowFactory placeholders_;
+    CatalogueLinks dockedLinks_;
+    CatalogueLinks floatingLinks_;
 
     // NewLearnerHost
     void tutorial() override;

@@ -3,6 +3,7 @@
 #include "app/LauncherProgram.h"
 #include "app/WorkArea.h"
 #include "app/frmSplashScreen.h"
+#include "dialogs/frmTakeABreak.h"
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
 #include "course/LearnerFileCommands.h"
@@ -269,6 +270,17 @@ void frmBackground::showHelpRaw(int topic)
 void frmBackground::showHelp(const std::string& subjectArea, const std::string& itemName)
 {
     showHelpRaw(HelpViewer::topicFromText(course_.getHelp(subjectArea, itemName)));
+}
+
+void frmBackground::takeABreak()
+{
+    frmTakeABreak reminder(this, services_);
+    centreWindow(reminder);
+    services_.modalHost->runModal(reminder);
+    if (reminder.stopChosen()) {
+        session().dataDirty = kTrue;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 void frmBackground::showAbout()
@@ -569,7 +581,7 @@ void frmBackground::requestLP()
         track(floating_);
     }
     if (!floatingLP_) {
-        floatingLP_ = factory_.createLearningPoint(floating_);
+        floatingLP_ = factory_.createLearningPoint(floating_, false);
         floating_->hold(*floatingLP_, frmFloatingWindow::Holds::LearningPoint);
     }
     floatingLP_->setScript(session().currentScript);

@@ -2,6 +2,7 @@
 #include "core/ContextMenuService.h"
 #include "core/SessionState.h"
 #include "platform/Scheduler.h"
+#include "presenter/RunControl.h"
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -22,7 +23,7 @@ class frmFloatingWindow;
 
 // The program's one top-level window: the desk with its docked windows, the menus, the timers,
 // and the run control that decides which of topic menu, learning point and question is showing.
-class frmBackground : public QMainWindow, public ContextMenuService {
+class frmBackground : public QMainWindow, public ContextMenuService, public RunControl {
     Q_OBJECT
 public:
     static constexpr int kMenuLeft = 12;      // topic menu and training learning point
@@ -37,11 +38,13 @@ public:
     void startUp(const std::string& learnerFile);
 
     // --- run control ---
-    void executeProgram(const std::string& from = {});
+    void executeProgram(const std::string& from = {}) override;
     void showRunMode();
     void showLPForQ();
-    void requestLP();
-    void requestQ();
+    void requestLP() override;
+    void requestQ() override;
+    // The take-a-break reminder; OK ends the session through the closing path.
+    void takeABreak() override;
     void mnureturn_click();
     void enableUtilities(VBool enable);
     void redockAll();
@@ -57,7 +60,7 @@ public:
     // Help: the tutorial at its contents; a pop-up topic by number; a course help item's topic.
     void tutorial();
     void showHelpRaw(int topic);
-    void showHelp(const std::string& subjectArea, const std::string& itemName);
+    void showHelp(const std::string& subjectArea, const std::string& itemName) override;
     // Opens a closed utility or closes an open one (-1: the icon under the last mouse position).
     void utilityToggle(int utility);
     // Closes the calculator, units, equation editor and key steps if they are open.

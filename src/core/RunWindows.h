@@ -45,7 +45,8 @@ public:
 class WindowFactory {
 public:
     virtual ~WindowFactory() = default;
-    virtual PresenterPort* createLearningPoint(QWidget* parent) = 0;
+    // courseWindow: the docked window of the course run; otherwise the second, floating one.
+    virtual PresenterPort* createLearningPoint(QWidget* parent, bool courseWindow = true) = 0;
     virtual PresenterPort* createQuestion(QWidget* parent) = 0;
     virtual TopicMenuPort* createTopicMenu(QWidget* parent) = 0;
     virtual DialogPort* createRunModeDialog(QWidget* parent) = 0;

@@ -91,7 +91,7 @@ public:
     }
 };
 
-class RunControl : public ::testing::Test {
+class RunControlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -130,7 +130,7 @@ protected:
 
 } // namespace
 
-TEST_F(RunControl, FreshStartShowsTopicMenuThenNewLearnerDialog)
+TEST_F(RunControlTest, FreshStartShowsTopicMenuThenNewLearnerDialog)
 {
     EXPECT_EQ(session().runState, "options");
     EXPECT_TRUE(window->topicMenuShown());
@@ -141,7 +141,7 @@ TEST_F(RunControl, FreshStartShowsTopicMenuThenNewLearnerDialog)
         EXPECT_EQ(window->utilityAvailable(u), kFalse);
 }
 
-TEST_F(RunControl, TrainingGoesLearningPointQuestionLearningPoint)
+TEST_F(RunControlTest, TrainingGoesLearningPointQuestionLearningPoint)
 {
     startRun(1);
     EXPECT_EQ(session().runState, "LP");
@@ -173,7 +173,7 @@ TEST_F(RunControl, TrainingGoesLearningPointQuestionLearningPoint)
     EXPECT_EQ(lp()->script(), "script 5\r\n");
 }
 
-TEST_F(RunControl, SecondQuestionWhenToggleSaysSo)
+TEST_F(RunControlTest, SecondQuestionWhenToggleSaysSo)
 {
     course.toggle = 1;
     startRun(1);
@@ -182,7 +182,7 @@ TEST_F(RunControl, SecondQuestionWhenToggleSaysSo)
     EXPECT_EQ(q()->script(), "script 4\r\n");
 }
 
-TEST_F(RunControl, TestingGoesQuestionToQuestion)
+TEST_F(RunControlTest, TestingGoesQuestionToQuestion)
 {
     startRun(2);
     EXPECT_EQ(session().runState, "Q");
@@ -198,7 +198,7 @@ TEST_F(RunControl, TestingGoesQuestionToQuestion)
     EXPECT_EQ(q()->script(), "script 6\r\n");
 }
 
-TEST_F(RunControl, ExhaustedWalkReturnsToTopicMenu)
+TEST_F(RunControlTest, ExhaustedWalkReturnsToTopicMenu)
 {
     startRun(2);
     window->executeProgram("Q");
@@ -223,7 +223,7 @@ TEST_F(RunControl, ExhaustedWalkReturnsToTopicMenu)
     EXPECT_FALSE(window->printAction()->isEnabled());
 }
 
-TEST_F(RunControl, CancelledRunModeKeepsTheOldMode)
+TEST_F(RunControlTest, CancelledRunModeKeepsTheOldMode)
 {
     session().runMode = 2;
     env->modalHost.queue([](QWidget&) { session().runMode = 0; });
@@ -232,7 +232,7 @@ TEST_F(RunControl, CancelledRunModeKeepsTheOldMode)
     EXPECT_EQ(session().runState, "options");
 }
 
-TEST_F(RunControl, ExamKeepsIndexDisabledAndRunsTheClock)
+TEST_F(RunControlTest, ExamKeepsIndexDisabledAndRunsTheClock)
 {
     startRun(3);
     EXPECT_EQ(session().runState, "Q");
@@ -250,7 +250,7 @@ TEST_F(RunControl, ExamKeepsIndexDisabledAndRunsTheClock)
     EXPECT_EQ(session().examSecondsLeft, -1);
 }
 
-TEST_F(RunControl, ReturnToMenuOnTopicMenuWithUnsavedDataCancelled)
+TEST_F(RunControlTest, ReturnToMenuOnTopicMenuWithUnsavedDataCancelled)
 {
     session().dataDirty = kTrue;
     course.saveAnswer = false;
@@ -264,7 +264,7 @@ TEST_F(RunControl, ReturnToMenuOnTopicMenuWithUnsavedDataCancelled)
     EXPECT_TRUE(env->programExit.exitRequested());
 }
 
-TEST_F(RunControl, ReturnToMenuDuringARun)
+TEST_F(RunControlTest, ReturnToMenuDuringARun)
 {
     startRun(1);
     PlaceholderPresenter* shown = lp();
@@ -275,7 +275,7 @@ TEST_F(RunControl, ReturnToMenuDuringARun)
     (void)shown;
 }
 
-TEST_F(RunControl, ClosingWithUnsavedDataCanBeCancelled)
+TEST_F(RunControlTest, ClosingWithUnsavedDataCanBeCancelled)
 {
     session().dataDirty = kTrue;
     course.saveAnswer = false;
@@ -289,7 +289,7 @@ TEST_F(RunControl, ClosingWithUnsavedDataCanBeCancelled)
     EXPECT_TRUE(env->programExit.exitRequested());
 }
 
-TEST_F(RunControl, FloatingLearningPointReplacesFloatingQuestion)
+TEST_F(RunControlTest, FloatingLearningPointReplacesFloatingQuestion)
 {
     startRun(1);
     window->requestQ();
@@ -304,7 +304,7 @@ TEST_F(RunControl, FloatingLearningPointReplacesFloatingQuestion)
     EXPECT_EQ(session().runState, "LP");
 }
 
-TEST_F(RunControl, LearningPointForQuestionSitsInTheRightColumn)
+TEST_F(RunControlTest, LearningPointForQuestionSitsInTheRightColumn)
 {
     startRun(2);
     window->showLPForQ();
@@ -313,7 +313,7 @@ TEST_F(RunControl, LearningPointForQuestionSitsInTheRightColumn)
     EXPECT_EQ(lp()->pos(), QPoint(290, 63));
 }
 
-TEST_F(RunControl, MaskPresentationPutsQuestionOverItsLearningPoint)
+TEST_F(RunControlTest, MaskPresentationPutsQuestionOverItsLearningPoint)
 {
     session().maskPresentation = kTrue;
     startRun(1);
@@ -325,7 +325,7 @@ TEST_F(RunControl, MaskPresentationPutsQuestionOverItsLearningPoint)
     EXPECT_EQ(window->questionLeft(), 290);
 }
 
-TEST_F(RunControl, ContextMenuWithoutCopyShowsOnlyWhatsThis)
+TEST_F(RunControlTest, ContextMenuWithoutCopyShowsOnlyWhatsThis)
 {
     window->showContextMenu("207", "", false);
     for (int i = 0; i <= 10; ++i)
@@ -372,7 +372,7 @@ TEST(RunControlStartUp, LearnerFileFromCommandLineIsOpenedAndMissingVolumePrompt
     EXPECT_TRUE(window.timer1Pending()); // not opened: a fresh start with the new-learner dialog due
 }
 
-TEST_F(RunControl, UtilityWindowRemembersItsPlacePerLayout)
+TEST_F(RunControlTest, UtilityWindowRemembersItsPlacePerLayout)
 {
     startRun(1); // training, side by side: layout 1
     window->utilityToggle(0);
@@ -398,7 +398,7 @@ TEST_F(RunControl, UtilityWindowRemembersItsPlacePerLayout)
     EXPECT_EQ(calculator->pos().x() - designPlace.x(), 292 - 50 + 50);
 }
 
-TEST_F(RunControl, DoubleClickOnBareDeskDoesNothing)
+TEST_F(RunControlTest, DoubleClickOnBareDeskDoesNothing)
 {
     startRun(1);
     window->utilityToggle(-1); // the last mouse position is over no icon
@@ -407,7 +407,7 @@ TEST_F(RunControl, DoubleClickOnBareDeskDoesNothing)
     EXPECT_EQ(window->utilityWindow(0), nullptr);
 }
 
-TEST_F(RunControl, DisablingUtilitiesClosesOpenOnes)
+TEST_F(RunControlTest, DisablingUtilitiesClosesOpenOnes)
 {
     startRun(1);
     window->utilityToggle(0);
