@@ -4,10 +4,10 @@
 #include "core/Services.h"
 #include "core/SessionState.h"
 #include "course/CourseDataBase.h"
+#include "menu/BusyCursor.h"
 #include "platform/Cp1252.h"
 #include "platform/graphics/DisplayText.h"
 #include "platform/graphics/ProgramFonts.h"
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -38,15 +38,6 @@ QString trimmed(const std::string& text)
         t.pop_back();
     return DisplayText::toUnicode(t);
 }
-
-// The hourglass while the run-mode dialog is being prepared.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 const char* const kBackgrounds[] = {"geneback.bmp", "babback.bmp", "fibback.bmp", "gibback.bmp", "pasback.bmp"};
 const char* const kStaffRooms[] = {"stafcol.bmp", "stafbab.bmp", "staffib.bmp", "stafgib.bmp", "stafpas.bmp"};

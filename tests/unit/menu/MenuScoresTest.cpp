@@ -1,0 +1,70 @@
+#include "MenuFixture.h"
+#include "menu/MenuScores.h"
+
+namespace {
+
+class MenuScoresTest : public MenuFixture {
+protected:
+    MenuScores scores{db->scores(), session()};
+};
+
+TEST_F(MenuScoresTest, ANodeNeverMarkedInTheShownViewShowsDashes)
+{
+    mark(1, {1, 1, 1, 1}, 3, 4);
+    st().scoreView = 2;
+    EXPECT_EQ(scores.getScore({1, 1, 1, 1}), "----  ");
+    EXPECT_EQ(scores.getScore({1, 1, 1, 0}), "----  ");
+    EXPECT_EQ(scores.gradeOf({1, 1, 1, 1}), "");
+    st().scoreView = 1;
+    EXPECT_EQ(scores.getScore({1, 1, 1, 1}), "75%");
+    EXPECT_EQ(scores.getScore({1, 1, 1, 2}), "----  ");
+}
+
+TEST_F(MenuScoresTest, WithoutWeightingItemsShowTheirMarkAndBranchesTheirAveragePercentage)
+{
+    mark(1, {1, 1, 1, 1}, 1, 3);   // 33.3 %
+    mark(1, {1, 1, 1, 2}, 4, 4);   // 100 %
+    EXPECT_EQ(scores.getScore({1, 1, 1, 1}), "33%");
+    EXPECT_EQ(scores.getScore({1, 1, 1, 2}), "100%");
+    // The topic, group and subject area show the stored rounded averages.
+    EXPECT_EQ(scores.getScore({1, 1, 1, 0}), "67%");
+    EXPECT_EQ(scores.getScore({1, 1, 0, 0}), "67%");
+    EXPECT_EQ(scores.getScore({1, 0, 0, 0}), "67%");
+    st().tier = 1;
+    EXPECT_EQ(scores.gradeOf({1, 1, 1, 2}), "T92  ");
+}
+
+TEST_F(MenuScoresTest, WithWeightingEveryNodeIsMeasuredAgainstItsTopicsTotalWeight)
+{
+    mark(1, {1, 1, 1, 1}, 1, 2);
+    mark(1, {1, 1, 1, 2}, 3, 6);
+    st().useWeighting = kTrue;
+    EXPECT_EQ(scores.getScore({1, 1, 1, 1}), "13%");  // 1 of the topic's 8
+    EXPECT_EQ(scores.getScore({1, 1, 1, 2}), "38%");  // 3 of 8
+    EXPECT_EQ(scores.getScore({1, 1, 1, 0}), "50%");  // 4 of 8
+    EXPECT_EQ(scores.getScore({1, 0, 0, 0}), "50%");
+}
+
+TEST_F(MenuScoresTest, ScoresRoundHalvesAwayFromZero)
+{
+    EXPECT_EQ(MenuScores::percentText(12.5), "13%");
+    EXPECT_EQ(MenuScores::percentText(99.49), "99%");
+    EXPECT_EQ(MenuScores::percentText(0), "0%");
+}
+
+TEST_F(MenuScoresTest, TheOverallGradeLineWaitsForTheFiftyFirstMarkedItem)
+{
+    st().tier = 1;
+    ScoreTable& table = db->scores();
+    table.itemsScored[0] = 50;
+    table.scoreSum[0] = 70;
+    table.weightSum[0] = 100;
+    EXPECT_EQ(scores.gradeLine(), "");
+    table.itemsScored[0] = 51;
+    EXPECT_EQ(scores.gradeLine(), "T91:T93  ");
+    // The testing view has its own count.
+    st().scoreView = 2;
+    EXPECT_EQ(scores.gradeLine(), "");
+}
+
+} // namespace
