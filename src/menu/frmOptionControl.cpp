@@ -177,8 +177,7 @@ void frmOptionControl::startSelected()
     const TopicMenuModel::StartPlan plan = model_.startPlan();
     const CoursePosition t = plan.target;
     course_.catalogue().RunPatternIs(t.s, t.g, t.t, t.o, 0);
-    if (t.o != 0)
-        session().menuPath[4] = static_cast<std::int16_t>(t.o);
+    session().menuPath[4] = static_cast<std::int16_t>(t.o);
     if (hooks_.setOptions)
         hooks_.setOptions(plan.runAllPossible, plan.runSelectedPossible);
     BusyCursor busy;

@@ -1,4 +1,5 @@
 #include "MenuWindowFixture.h"
+#include <QMenu>
 
 namespace {
 
@@ -301,6 +302,50 @@ TEST_F(TopicMenuWindowTest, AMissingPictureIsReportedWithRetryAndCancel)
     EXPECT_EQ(menu->backgroundName(), "");
     // The staff room of the subject area still loads.
     EXPECT_EQ(menu->staffRoomName(), "stafbab.bmp");
+}
+
+} // namespace
+
+namespace {
+
+// Without the main window's menus the topic menu opens its own copies.
+class OwnMenusTest : public MenuWindowFixture {
+protected:
+    OwnMenusTest()
+    {
+        menu = std::make_unique<frmOptionControl>(nullptr, env.services, *db, TopicMenuHooks{});
+        menu->reset();
+        menu->drawBackGround();
+        menu->updateScoreBoard();
+        menu->show();
+    }
+};
+
+TEST_F(OwnMenusTest, TheCheckBoxMenuCarriesTheFiveCommandsAndHelp)
+{
+    const QList<QAction*> actions = menu->checkBoxMenu()->actions();
+    ASSERT_EQ(actions.size(), 6);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("T35"));
+    EXPECT_EQ(actions[4]->text(), QStringLiteral("T39"));
+    actions[0]->trigger();
+    EXPECT_EQ(st().wholeCourse, kTrue);
+    actions[1]->trigger();
+    EXPECT_EQ(menu->model().checkState(1), 0);
+    actions[5]->trigger();
+    EXPECT_EQ(contextMenu.topics, (std::vector<std::string>{"254"}));
+}
+
+TEST_F(OwnMenusTest, TheScoreViewMenuOffersTheOtherView)
+{
+    click(TopicMenuLayout::kViewType.center(), Qt::RightButton);
+    QAction* view = menu->scoreViewMenu()->actions()[0];
+    EXPECT_EQ(view->text(), QStringLiteral("T65"));
+    view->trigger();
+    EXPECT_EQ(st().scoreView, 2);
+    menu->scoreViewMenu()->hide();
+    click(TopicMenuLayout::kViewType.center(), Qt::RightButton);
+    EXPECT_EQ(view->text(), QStringLiteral("T66"));
+    menu->scoreViewMenu()->hide();
 }
 
 } // namespace
