@@ -1,0 +1,46 @@
+#pragma once
+#include "core/EditTarget.h"
+#include "core/RunWindows.h"
+#include "questions/AnswerEntry.h"
+#include "questions/QuestionEngine.h"
+#include "questions/QuestionPointer.h"
+#include <QWidget>
+
+// The question window: exactly the question page's surface, docked in the main window's work area
+// (or shown as the floating copy). It shows the engine's surface with the current-field marker
+// over it and hands mouse and keys to the page in surface pixels.
+class frmRealQuestion : public QWidget, public PresenterPort, public EditTarget {
+public:
+    static constexpr const char* kCaption = "Question";
+    static constexpr std::uint32_t kMarkerColour = 0x0000FF;   // red
+
+    frmRealQuestion(const Services& services, QuestionPorts ports = {}, QWidget* parent = nullptr,
+                    bool docked = true);
+
+    // PresenterPort.
+    QWidget* window() override { return this; }
+    void setScript(const std::string& script) override;
+    void reset() override;
+    void processCommands() override;
+    // Leaving the question through the main window needs nothing from this window.
+    void returnToMenu() override {}
+    void moveOut() override;
+
+    void printText(const std::string& text, bool reprint = false);
+
+    QuestionEngine& engine() { return engine_; }
+    AnswerEntry& entry() { return entry_; }
+    QuestionPointer& pointer() { return pointer_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QuestionEngine engine_;
+    AnswerEntry entry_;
+    QuestionPointer pointer_;
+};
