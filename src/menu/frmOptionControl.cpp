@@ -8,6 +8,7 @@
 #include "platform/Cp1252.h"
 #include "platform/graphics/DisplayText.h"
 #include "platform/graphics/ProgramFonts.h"
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
