@@ -102,7 +102,7 @@ int runQuorvanta(int argc, char* argv[])
     ProgramWindowFactory windows(services, course);
     frmBackground mainWindow(services, course, windows);
     windows.setMainWindow(&mainWindow);
-    mainWindow.setFileCommands(&course.fileCommands());
+    mainWindow.setCourseDataBase(&course);
     prompter.setParentWindow(&mainWindow);
     fileDialogs.setParentWindow(&mainWindow);
     help.setParentWindow(&mainWindow);

@@ -3,10 +3,14 @@
 #include "course/CourseDataBase.h"
 #include "dialogs/frmNew.h"
 #include "dialogs/frmRunWhatMode.h"
+#include "app/WorkArea.h"
+#include "menu/frmOptionControl.h"
 #include "core/Services.h"
 #include "core/SessionState.h"
 #include "presenter/frmRealLP.h"
+#include "tools/frmCalculatorReal.h"
 #include "tools/frmNotes.h"
+#include "tools/frmUnits.h"
 
 ProgramWindowFactory::ProgramWindowFactory(Services& services, CourseDataBase& course)
     : services_(services), course_(course), dockedLinks_(course, CourseCatalogue::Presenter::Docked),
@@ -24,7 +28,24 @@ PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent, bool c
 
 PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent) { return placeholders_.createQuestion(parent); }
 
-TopicMenuPort* ProgramWindowFactory::createTopicMenu(QWidget* parent) { return placeholders_.createTopicMenu(parent); }
+TopicMenuPort* ProgramWindowFactory::createTopicMenu(QWidget* parent)
+{
+    TopicMenuHooks hooks;
+    hooks.setOptions = &frmRunWhatMode::setOptions;
+    hooks.showRunMode = [this] {
+        if (mainWindow_)
+            mainWindow_->showRunMode();
+    };
+    hooks.showStaffRoom = [this](const QImage& picture) {
+        if (mainWindow_)
+            mainWindow_->workArea().setStaffRoomPicture(picture);
+    };
+    hooks.showCheckBoxMenu = [this] {
+        if (mainWindow_)
+            mainWindow_->showCheckBoxMenu();
+    };
+    return new frmOptionControl(parent, services_, course_, hooks);
+}
 
 DialogPort* ProgramWindowFactory::createRunModeDialog(QWidget* parent) { return new frmRunWhatMode(parent, services_); }
 
@@ -35,7 +56,15 @@ DialogPort* ProgramWindowFactory::createNewLearnerDialog(QWidget* parent)
 
 QWidget* ProgramWindowFactory::createUtilityWindow(int utility, QWidget* owner)
 {
+    // The main window keeps the places and turns the utility off when a tool window closes, so
+    // the tools only need the shared context menu from it.
+    ToolWindowHost host;
+    host.contextEntry = [this](int entry) { return mainWindow_ ? mainWindow_->contextEntry(entry) : nullptr; };
     switch (utility) {
+    case 0:
+        return new frmCalculatorReal(services_, owner, host);
+    case 1:
+        return new frmUnits(services_, owner, host);
     case 4: {
         frmNotes::Hooks hooks;
         hooks.loadText = [this] { return course_.record().notepadText; };

@@ -6,7 +6,10 @@
 #include "dialogs/frmTakeABreak.h"
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
+#include "course/CourseDataBase.h"
 #include "course/LearnerFileCommands.h"
+#include "menu/frmOptionControl.h"
+#include "menu/frmProgress.h"
 #include "core/EditTarget.h"
 #include "core/MediaVolume.h"
 #include "core/ProgramText.h"
@@ -148,8 +151,18 @@ void frmBackground::buildMenus()
     }
 
     QMenu* progress = bar->addMenu(text(19));
-    progress->addAction(text(20))->setObjectName(QStringLiteral("mnuProgressBar"));
-    progress->addAction(text(21))->setObjectName(QStringLiteral("mnuExamScore"));
+    QAction* progressBar = progress->addAction(text(20));
+    progressBar->setObjectName(QStringLiteral("mnuProgressBar"));
+    connect(progressBar, &QAction::triggered, this, [this] {
+        if (database_)
+            frmProgress::mnuProgress_Click(services_, *database_, this, workArea_);
+    });
+    QAction* examScore = progress->addAction(text(21));
+    examScore->setObjectName(QStringLiteral("mnuExamScore"));
+    connect(examScore, &QAction::triggered, this, [this] {
+        if (database_)
+            frmProgress::mnuShowExamScore_Click(services_, *database_, this, workArea_);
+    });
 
     QMenu* help = bar->addMenu(text(22));
     QAction* tutorial = help->addAction(text(23));
@@ -176,9 +189,19 @@ void frmBackground::buildContextMenus()
         mnuControlEntries_[static_cast<size_t>(i)] = a;
     }
     mnucheckOptions_ = new QMenu(this);
-    for (int n = 35; n <= 39; ++n)
-        mnucheckOptions_->addAction(text(n));
-    mnucheckOptions_->addAction(text(34));
+    using Command = void (frmOptionControl::*)();
+    static const Command commands[5] = {&frmOptionControl::mnuCheckAll_Click, &frmOptionControl::mnuClearCheck_Click,
+                                        &frmOptionControl::mnuInvertCheck_Click, &frmOptionControl::mnuCheckBaddly_Click,
+                                        &frmOptionControl::mnuNotDone_Click};
+    for (int n = 35; n <= 39; ++n) {
+        const Command command = commands[n - 35];
+        connect(mnucheckOptions_->addAction(text(n)), &QAction::triggered, this, [this, command] {
+            if (auto* menu = dynamic_cast<frmOptionControl*>(topicMenu_))
+                (menu->*command)();
+        });
+    }
+    mnucheckOptions_->addSeparator();
+    connect(mnucheckOptions_->addAction(text(34)), &QAction::triggered, this, [this] { showHelpRaw(254); });
     clearmnu();
 }
 
@@ -228,9 +251,11 @@ void frmBackground::startUp(const std::string& learnerFile)
     executeProgram();
 }
 
-void frmBackground::setFileCommands(LearnerFileCommands* commands)
+void frmBackground::setCourseDataBase(CourseDataBase* database)
 {
-    fileCommands_ = commands;
+    database_ = database;
+    fileCommands_ = database ? &database->fileCommands() : nullptr;
+    LearnerFileCommands* commands = fileCommands_;
     if (!commands)
         return;
     LearnerFileCommands::Hooks hooks;
@@ -238,6 +263,8 @@ void frmBackground::setFileCommands(LearnerFileCommands* commands)
     hooks.resumeFromFile = [this] { resumeFromOpenedFile(); };
     commands->setHooks(std::move(hooks));
 }
+
+void frmBackground::showCheckBoxMenu() { mnucheckOptions_->popup(QCursor::pos()); }
 
 void frmBackground::resumeFromOpenedFile()
 {
@@ -849,6 +876,7 @@ void frmBackground::examTimer_Timer()
     if (st.examSecondsLeft <= 0) {
         services_.scheduler->stop(examTimer_);
         examTimer_ = 0;
+        frmProgress::closeOpenWindow();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CourseRun;
+class CourseDataBase;
 class LearnerFileCommands;
 class DialogPort;
 class PresenterPort;
@@ -51,8 +52,10 @@ public:
     void openNewLearnerDialog(VBool changeTier);
     void timer1Fired();
     void timer2Fired();
-    // The File menu's learner-file commands (New, Open, Save, Save As).
-    void setFileCommands(LearnerFileCommands* commands);
+    // The course catalogue behind the File and Progress menus (learner files, progress windows).
+    void setCourseDataBase(CourseDataBase* database);
+    // The topic menu's check-box menu, opened over its check boxes.
+    void showCheckBoxMenu();
     // A learner file was opened: carry on where the pupil left off.
     void resumeFromOpenedFile();
     // Draws the staff-room picture on the desk again.
@@ -125,6 +128,7 @@ private:
     Scheduler::TimerId timer2_ = 0;
 
     LearnerFileCommands* fileCommands_ = nullptr;
+    CourseDataBase* database_ = nullptr;
     QAction* mnuFilePrint_ = nullptr;
     QAction* mnureturn_ = nullptr;
     std::array<QAction*, 6> mnuUtils_{};

@@ -1,13 +1,13 @@
 #pragma once
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <QPoint>
 
 // Where the learner last left each utility window, per layout: layout 1 is training with the
 // learning point and question side by side, layout 2 everything else. Kept in the learner record
 // as 27 16-bit numbers; (0, 0) means none yet. Entry (utility * 2 + layout - 1) * 2 is the left,
-// the next one the top.
+// the next one the top. Utilities or layouts out of range are never written or found.
 class UtilityPlacement {
 public:
     using Table = std::array<std::int16_t, 27>;
@@ -18,19 +18,29 @@ public:
     }
     static std::optional<QPoint> remembered(const Table& table, int utility, int layout)
     {
-        const size_t at = index(utility, layout);
-        if (table[at] == 0 && table[at + 1] == 0)
+        const auto at = index(utility, layout);
+        if (!at || (table[*at] == 0 && table[*at + 1] == 0))
             return std::nullopt;
-        return QPoint(table[at], table[at + 1]);
+        return QPoint(table[*at], table[*at + 1]);
     }
-    static void remember(Table& table, int utility, int layout, QPoint at)
+    static void remember(Table& table, int utility, int layout, QPoint place)
     {
-        const size_t i = index(utility, layout);
-        table[i] = clampToI16(at.x());
-        table[i + 1] = clampToI16(at.y());
+        const auto at = index(utility, layout);
+        if (!at)
+            return;
+        table[*at] = clampToI16(place.x());
+        table[*at + 1] = clampToI16(place.y());
     }
 
 private:
-    static size_t index(int utility, int layout) { return static_cast<size_t>((utility * 2 + layout - 1) * 2); }
-    static std::int16_t clampToI16(int v) { return static_cast<std::int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v)); }
+    static std::optional<size_t> index(int utility, int layout)
+    {
+        if (utility < 0 || utility > 5 || layout < 1 || layout > 2)
+            return std::nullopt;
+        return static_cast<size_t>((utility * 2 + layout - 1) * 2);
+    }
+    static std::int16_t clampToI16(int v)
+    {
+        return static_cast<std::int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+    }
 };

@@ -7,7 +7,7 @@ class QAction;
 // (tests, or a window used on its own); the window then simply skips that step.
 struct ToolWindowHost {
     // Closing by the learner: remember the window's left and top (screen pixels) for the layout in
-    // use, in the learner record's utilityPlacement (see UtilityPlacement::store).
+    // use, in the learner record's utilityPlacement (see UtilityPlacement::remember in core/UtilityPlacement.h).
     std::function<void(int utility, int left, int top)> rememberPlacement;
     // The main window's utility toggle (imgUtility_dblclick) for this utility.
     std::function<void(int utility)> utilityToggle;
