@@ -14,6 +14,7 @@
 #include "questions/QuestionRunControl.h"
 #include "questions/QuestionTools.h"
 #include "questions/ScriptNumbers.h"
+#include <algorithm>
 #include <cmath>
 
 // The stand-ins used where the caller names no collaborator.
@@ -393,8 +394,52 @@ void QuestionEngine::hsPlot(int position, const std::string& name)
         return;
     graphicX_ = entry->x;
     graphicY_ = entry->y;
-    sprites_.drawSprite(surface_, *picture, entry->x, entry->y, 0, true);
+    // The new look replaces the old one rather than being laid over it.
+    sprites_.drawSprite(surface_, *picture, entry->x, entry->y, 0, false);
     entry->image = *picture;
+}
+
+int QuestionEngine::hotSpotAt(int x, int y) const
+{
+    for (size_t k = 0; k < hotSpots_.size(); ++k) {
+        const HotSpot& h = hotSpots_[k];
+        if (h.page != pages_.currentPage() || h.picture < 1 ||
+            h.picture > static_cast<int>(pages_.current().pictures.size()))
+            continue;
+        const QuestionPages::Picture& p = pages_.current().pictures[static_cast<size_t>(h.picture - 1)];
+        if (x >= p.x && x < p.x + p.image.width() && y >= p.y && y < p.y + p.image.height())
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void QuestionEngine::clickHotSpot(int k)
+{
+    if (k < 0 || k >= static_cast<int>(hotSpots_.size()) || hotSpotFieldMode_)
+        return;
+    HotSpot& clicked = hotSpots_[static_cast<size_t>(k)];
+    if (clicked.framed || clicked.pictures[clicked.state == 0 ? 0 : 1].empty())
+        return;
+    const auto redraw = [this](HotSpot& h) { hsPlot(h.picture, h.pictures[h.state == 0 ? 0 : 1]); };
+    if (multModeSize_ > 0) {
+        std::vector<int> onPage;
+        for (size_t i = 0; i < hotSpots_.size(); ++i)
+            if (hotSpots_[i].page == clicked.page)
+                onPage.push_back(static_cast<int>(i));
+        const auto at = std::find(onPage.begin(), onPage.end(), k) - onPage.begin();
+        const auto groupStart = at / multModeSize_ * multModeSize_;
+        for (auto i = groupStart; i < groupStart + multModeSize_ && i < static_cast<long>(onPage.size()); ++i) {
+            HotSpot& other = hotSpots_[static_cast<size_t>(onPage[static_cast<size_t>(i)])];
+            if (other.state != 0 && &other != &clicked) {
+                other.state = 0;
+                redraw(other);
+            }
+        }
+        clicked.state = -1;
+    } else {
+        clicked.state = clicked.state == 0 ? -1 : 0;
+    }
+    redraw(clicked);
 }
 
 void QuestionEngine::drawField(int n)

@@ -140,6 +140,12 @@ public:
     bool hotSpotMode() const { return hotSpotMode_; }
     bool hotSpotFieldMode() const { return hotSpotFieldMode_; }
     int multModeSize() const { return multModeSize_; }
+    // The hot spot (0-based) of the current page under the point; -1 when none.
+    int hotSpotAt(int x, int y) const;
+    // A click on hot spot k: selects it (in option groups, instead of the group's selected one) or
+    // switches it, and redraws what changed. Framed hot spots and hot spots without a picture for
+    // their present state do not react.
+    void clickHotSpot(int k);
 
     // --- Score ---
     double questionScore() const { return questionScore_; }

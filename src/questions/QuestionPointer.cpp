@@ -97,6 +97,10 @@ void QuestionPointer::click(int x, int y, QuestionIcons::Icon wasPressed)
             engine_.selectField(n);
         return;
     }
+    if (const int k = engine_.hotSpotAt(x, y); k >= 0) {
+        engine_.clickHotSpot(k);
+        return;
+    }
     switch (QuestionIcons::iconAt(x, y)) {
     case QuestionIcons::Icon::Forward:
         if (engine_.submitReady() && engine_.onLastPage())

@@ -19,6 +19,9 @@ frmRealQuestion::frmRealQuestion(const Services& services, QuestionPorts ports, 
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A formula field cannot be in use once its window is gone.
+frmRealQuestion::~frmRealQuestion() { session().formulaFieldActive = kFalse; }
+
 void frmRealQuestion::setScript(const std::string& script) { engine_.setScript(script); }
 
 void frmRealQuestion::reset()

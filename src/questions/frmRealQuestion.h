@@ -16,6 +16,7 @@ public:
 
     frmRealQuestion(const Services& services, QuestionPorts ports = {}, QWidget* parent = nullptr,
                     bool docked = true);
+    ~frmRealQuestion() override;
 
     // PresenterPort.
     QWidget* window() override { return this; }
