@@ -25,32 +25,11 @@ void key(QWidget& w, Qt::Key k, const QString& text = {})
     QApplication::sendEvent(&w, &press);
 }
 
-// A question that uses most of what a page can hold.
+// A two-page question with a picture, items, a field and tiles, stored as the course stores it.
 std::string sampleQuestion()
 {
-    return QuestionFixture::script({
-        "@weightingscore 3",
-        "@at 8,6",
-        "#LRectangles#",
-        "@at 8,30",
-        "A rectangle is #b6 cm# long and",
-        "#b4.5 cm# wide.",
-        "@atgraphic 190,30",
-        "@picture red.bmp",
-        "@newpage",
-        "@at 8,6",
-        "#LArea#_",
-        "Work out its area.",
-        "Drag a unit: #pcm#  #pcm\x88#  #p2.5#",
-        "@inputwidth 50",
-        "Area = #[n] #uunits#_",
-        "@inputwidth 40",
-        "Which is longer? #Along#  #Awide#",
-        "@answer 3, 27",
-        "@feedback 3",
-        "6 \xD7 4.5 = 27",
-        "@question",
-    });
+    std::ifstream in(std::string(QV_FIXTURES) + "/questions/rectangle.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 } // namespace
 
@@ -67,6 +46,8 @@ TEST_F(QuestionFixture, WindowPagesSubmitsAndMovesOnWithRealClicksAndKeys)
     window.setFocus();
     QuestionEngine& engine = window.engine();
     ASSERT_EQ(engine.pages().lastPage(), 2);
+    EXPECT_EQ(engine.layout().itemCount(), 3);
+    EXPECT_EQ(engine.layout().tileCount(), 2);
     ASSERT_EQ(engine.layout().fieldCount(), 1);
     env.scheduler.advance(300);
 
