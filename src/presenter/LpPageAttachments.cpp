@@ -1,20 +1,29 @@
 #include "presenter/LpPageAttachments.h"
-#include "presenter/LearningPointEngine.h"
 #include "presenter/frmkeyStepMenu.h"
 #include <QWidget>
 
-LpPageAttachments LpPageAttachments::attach(QWidget& window, LearningPointEngine& engine, Services& services,
-                                            LpPagePointer::Links links)
+LpPageAttachments LpPageAttachments::make(Services& services, LpPagePointer::Links links)
 {
     LpPageAttachments made;
-    made.pointer = new LpPagePointer(window, engine, services, links);
-    made.keyStepMenu = new frmkeyStepMenu(services, &window, engine, links.transfer);
+    made.pointer = new LpPagePointer(services, links);
+    made.keyStepMenu = new frmkeyStepMenu(services, nullptr, links.transfer);
+    return made;
+}
+
+void LpPageAttachments::addTo(LearningPointEngine::Hooks& hooks) const
+{
+    hooks.pageClicks = pointer;
+    hooks.keyStepMenu = keyStepMenu;
+}
+
+void LpPageAttachments::attach(QWidget& window, LearningPointEngine& engine) const
+{
+    pointer->attach(window, engine);
+    keyStepMenu->setParent(&window, keyStepMenu->windowFlags());
+    keyStepMenu->setInvoker(&engine);
     QWidget* page = &window;
-    made.keyStepMenu->setWorkAreaOrigin([page] {
+    keyStepMenu->setWorkAreaOrigin([page] {
         QWidget* area = page->parentWidget() ? page->parentWidget() : page;
         return area->mapToGlobal(QPoint(0, 0));
     });
-    engine.setPageClicks(made.pointer);
-    engine.setKeyStepMenu(made.keyStepMenu);
-    return made;
 }

@@ -10,15 +10,19 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-LpPagePointer::LpPagePointer(QWidget& window, LearningPointEngine& engine, const Services& services, Links links)
-    : QObject(&window), window_(window), engine_(engine), services_(services), links_(links)
+LpPagePointer::LpPagePointer(const Services& services, Links links) : services_(services), links_(links) {}
+
+void LpPagePointer::attach(QWidget& window, LearningPointEngine& engine)
 {
+    window_ = &window;
+    engine_ = &engine;
+    setParent(&window);
     window.installEventFilter(this);
 }
 
 bool LpPagePointer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &window_)
+    if (!window_ || watched != window_)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
@@ -32,7 +36,7 @@ bool LpPagePointer::eventFilter(QObject* watched, QEvent* event)
             // The window takes the second press as a press first: it finds the word again, or
             // forgets the last one when the pointer is elsewhere.
             redelivering_ = true;
-            QCoreApplication::sendEvent(&window_, event);
+            QCoreApplication::sendEvent(window_, event);
             redelivering_ = false;
             copyField();
             return true;
@@ -49,8 +53,10 @@ void LpPagePointer::pagePressed(int x, int y, bool rightButton)
     lastPosition_ = QPoint(x, y);
     keyWordText_.clear();
     dragArmed_ = false;
+    if (!engine_)
+        return;
 
-    WordSpotTable& words = engine_.renderer().keyWords();
+    WordSpotTable& words = engine_->renderer().keyWords();
     const auto found = words.find(x, y);
     if (!found)
         return;
@@ -70,7 +76,9 @@ void LpPagePointer::pagePressed(int x, int y, bool rightButton)
 bool LpPagePointer::pageClicked(int x, int y, bool rightButton)
 {
     lastPosition_ = QPoint(x, y);
-    MarkupRenderer& renderer = engine_.renderer();
+    if (!engine_)
+        return false;
+    MarkupRenderer& renderer = engine_->renderer();
     if (const auto help = renderer.helpWords().find(x, y); help && links_.run)
         links_.run->showHelp(kHelpSubject, renderer.helpWords().at(*help).target);
 
@@ -79,7 +87,7 @@ bool LpPagePointer::pageClicked(int x, int y, bool rightButton)
             links_.run->requestLP();
     }
 
-    if (rightButton && engine_.hotSpots().find(engine_.currentKeyPoint(), x, y)) {
+    if (rightButton && engine_->hotSpots().find(engine_->currentKeyPoint(), x, y)) {
         openContextMenu(kHotSpotHelp, false);
         return true; // explained, not run
     }
@@ -93,7 +101,7 @@ void LpPagePointer::pointerMoved(QPoint at)
         return;
     dragArmed_ = false;
     if (links_.transfer)
-        links_.transfer->startDrag(&window_);
+        links_.transfer->startDrag(window_);
 }
 
 void LpPagePointer::copyField()

@@ -30,8 +30,10 @@ public:
         KeyStepTransfer* transfer = nullptr;
     };
 
-    // window: the page's window (the pointer lives as long as it does); engine: its engine.
-    LpPagePointer(QWidget& window, LearningPointEngine& engine, const Services& services, Links links);
+    // Made before the window, so that the window's engine can be given it among its hooks.
+    LpPagePointer(const Services& services, Links links);
+    // Joins the page's window (the pointer then lives as long as it does) and its engine.
+    void attach(QWidget& window, LearningPointEngine& engine);
 
     // PageClickPort
     void pagePressed(int x, int y, bool rightButton) override;
@@ -48,8 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget& window_;
-    LearningPointEngine& engine_;
+    QWidget* window_ = nullptr;
+    LearningPointEngine* engine_ = nullptr;
     Services services_;
     Links links_;
     std::string keyWordText_;

@@ -46,11 +46,9 @@ void drawSteps(QPainter& p, QRectF box, const QColor& colour)
 }
 } // namespace
 
-frmkeyStepMenu::frmkeyStepMenu(Services& services, QWidget* owner, LearningPointEngine& invoker,
-                               KeyStepTransfer* transfer)
+frmkeyStepMenu::frmkeyStepMenu(Services& services, QWidget* owner, KeyStepTransfer* transfer)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
     , services_(services)
-    , invoker_(invoker)
     , transfer_(transfer)
 {
     setObjectName("frmkeyStepMenu");
@@ -155,11 +153,13 @@ void frmkeyStepMenu::choose(int position)
     if (position < 1 || position > list_.count())
         return;
     if (const int keyPoint = list_.keyPointOf(position)) {
-        invoker_.changeKeyPoint(keyPoint); // a key point that cannot be shown is simply not shown
+        if (invoker_)
+            invoker_->changeKeyPoint(keyPoint); // a key point that cannot be shown is simply not shown
         hide();
     } else if (const int reference = list_.seeAlsoOf(position)) {
         hide();
-        invoker_.jump(reference);
+        if (invoker_)
+            invoker_->jump(reference);
     }
 }
 

@@ -28,8 +28,11 @@ public:
     static constexpr std::uint32_t kKeyStepColour = 0x5000;
     static constexpr std::uint32_t kSeeAlsoColour = 0x50;
 
-    // invoker: the learning point whose key points and See Also entries the menu lists.
-    frmkeyStepMenu(Services& services, QWidget* owner, LearningPointEngine& invoker, KeyStepTransfer* transfer);
+    frmkeyStepMenu(Services& services, QWidget* owner, KeyStepTransfer* transfer);
+
+    // The learning point whose key points and See Also entries the menu lists: choosing an entry
+    // goes back to it.
+    void setInvoker(LearningPointEngine* invoker) { invoker_ = invoker; }
 
     // The main window's work area, in screen pixels, that the menu is placed against; without one
     // the owner's top-left corner stands in.
@@ -60,7 +63,7 @@ protected:
 
 private:
     Services& services_;
-    LearningPointEngine& invoker_;
+    LearningPointEngine* invoker_ = nullptr;
     KeyStepTransfer* transfer_;
     std::function<QPoint()> workAreaOrigin_;
     KeyStepMenuList list_;
