@@ -34,6 +34,7 @@ LearningPointEngine::LearningPointEngine(const Services& services, Hooks hooks, 
         ownTutor_ = std::make_unique<TimedTutorStage>(*services_.scheduler);
         tutor_ = ownTutor_.get();
     }
+    tutor_->attachPage(surface_, sprites_, [this] { refresh(); });
     tutor_->setAnimationEndedHandler([this] { animationEnded(); });
     speech_.setEndedHandler([this] { speechEnded(); });
     renderer_.setKeyPointAreaWiper([this] { wipeKeyPointArea(); });
@@ -366,11 +367,21 @@ void LearningPointEngine::playWav(const std::string& name, bool storeIt)
 
 void LearningPointEngine::replaySound(int speaker)
 {
+    if (speaker != 0)
+        setReplaySpeaker(speaker);
     if (state_.playSound != kTrue || speech_.playing())
         return;
-    if (speech_.replay(currentKeyPoint_, speaker))
+    if (speech_.replay(currentKeyPoint_, replaySpeaker_))
         tutor_->setTalking(true);
 }
+
+void LearningPointEngine::showTutor()
+{
+    tutor_->drawTutor();
+    refresh();
+}
+
+int LearningPointEngine::subjectArea() const { return hooks_.course ? hooks_.course->subjectArea() : 1; }
 
 void LearningPointEngine::returnToMenu()
 {
@@ -413,6 +424,8 @@ bool LearningPointEngine::startKeyPoint(const std::string& title, int kind)
 void LearningPointEngine::wipeKeyPointArea()
 {
     sprites_.restoreBand(surface_, surface_.background(), 0, keyPointAreaY_);
+    // A raised arm reaches above the tutor box into the band just wiped.
+    tutor_->areaRestored(QRect(0, keyPointAreaY_, kWidth, SpriteDrawer::kBandLastRow + 1 - keyPointAreaY_));
     areaWiped_ = true;
 }
 
@@ -607,9 +620,7 @@ void LearningPointEngine::setDoQuestionState()
 
 void LearningPointEngine::mouseDown(int x, int y, bool rightButton)
 {
-    if (rightButton)
-        return;
-    if (panel_.press(surface_, sprites_, x, y))
+    if (!rightButton && panel_.press(surface_, sprites_, x, y))
         refresh();
     else if (hooks_.pageClicks)
         hooks_.pageClicks->pagePressed(x, y, rightButton);

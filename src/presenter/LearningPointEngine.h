@@ -59,7 +59,13 @@ public:
     void changeKeyPoint(int n);
     void jump(int n);
     void returnToMenu();
-    void replaySound(int speaker = 1);
+    // "Repeat speech": the next stored sound of the speaker (0: the one the pupil last clicked).
+    void replaySound(int speaker = 0);
+    void setReplaySpeaker(int speaker) { replaySpeaker_ = speaker == 2 ? 2 : 1; }
+    int replaySpeaker() const { return replaySpeaker_; }
+    // The preferences changed: the tutor is drawn again, or the tutor box cleared.
+    void showTutor();
+    int subjectArea() const;
     void stopSound() { speech_.stop(); }
     // The page was covered: draws pictures, text, panel and tutor again.
     void redrawPage();
@@ -129,6 +135,7 @@ private:
     std::vector<std::string> seeAlso_;
     std::function<void()> changed_;
     std::string backgroundFile_;
+    int replaySpeaker_ = 1;
 
     // Script state.
     std::string script_;

@@ -20,6 +20,7 @@ void TimedTutorStage::reset(int subjectArea)
     running_ = false;
     queue_.clear();
     started_ = 0;
+    speaker_ = 1;
 }
 
 void TimedTutorStage::setInstant(bool instant)
@@ -31,9 +32,11 @@ void TimedTutorStage::setInstant(bool instant)
 
 bool TimedTutorStage::queueAnimation(const std::string& name)
 {
-    const auto animation = findTutorAnimation(subjectArea_, name);
+    const TutorAnimationDef* animation = findTutorAnimation(subjectArea_, name);
     if (!animation)
         return false;
+    if (animation->speaker > 0)
+        speaker_ = animation->speaker;
     // An instant animation is over as soon as it is asked for: the tutor simply ends in its pose.
     if (!instant_)
         queue_.push_back(animation->frames * std::max(1, animation->speed));

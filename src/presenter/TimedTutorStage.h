@@ -20,6 +20,7 @@ public:
     void drawTutor() override {}
     void drawStill() override {}
     void clearTutorBox() override {}
+    int speaker() const override { return speaker_; }
 
     // Number of animations started since the last reset (tests).
     int started() const { return started_; }
@@ -32,6 +33,7 @@ private:
     std::deque<int> queue_;   // milliseconds each queued animation lasts
     Scheduler::TimerId timer_ = 0;
     int started_ = 0;
+    int speaker_ = 1;
 
     void stopTimer();
     void finished();

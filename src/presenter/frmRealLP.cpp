@@ -1,6 +1,8 @@
 #include "presenter/frmRealLP.h"
 #include "core/ContextMenuService.h"
 #include "core/SessionState.h"
+#include "presenter/SpriteTutorStage.h"
+#include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,12 +10,22 @@ namespace {
 // "What's this?" help of the panel buttons: Forward, Backward, Key Steps, Do Question.
 constexpr int kButtonHelp[PanelButtons::kCount] = {229, 228, 230, 231};
 constexpr std::int16_t kClipboardTargetLP = 5;
+// The shared context menu's entries this window shows.
+enum MenuEntry { ReturnToMenu = 6, RepeatSpeech = 7, SpeechSeparator = 8, PlaySound = 9, HelpSeparator = 10 };
 } // namespace
+
+LearningPointEngine::Hooks frmRealLP::withTutor(LearningPointEngine::Hooks hooks, TutorStage* tutor)
+{
+    if (!hooks.tutor)
+        hooks.tutor = tutor;
+    return hooks;
+}
 
 frmRealLP::frmRealLP(QWidget* parent, const Services& services, LearningPointEngine::Hooks hooks, bool courseWindow)
     : QWidget(parent)
     , services_(services)
-    , engine_(std::make_unique<LearningPointEngine>(services, hooks, courseWindow))
+    , tutor_(hooks.tutor ? nullptr : std::make_unique<SpriteTutorStage>(*services.scheduler, services.mediaVolume))
+    , engine_(std::make_unique<LearningPointEngine>(services, withTutor(hooks, tutor_.get()), courseWindow))
 {
     setWindowTitle(QStringLiteral("Learning point"));
     setAccessibleName(QStringLiteral("Learning point"));
@@ -43,6 +55,7 @@ void frmRealLP::mousePressEvent(QMouseEvent* event)
     st.clipboardTarget = kClipboardTargetLP;
     const QPoint p = event->position().toPoint();
     const bool right = event->button() == Qt::RightButton;
+    menuFromButton_ = false;
     if (right) {
         if (const auto button = engine_->panel().at(p.x(), p.y())) {
             showButtonHelp(*button);
@@ -85,5 +98,36 @@ void frmRealLP::showButtonHelp(int button)
         return;
     // The course window's Forward button also offers the window's own entries ("Return to menu").
     const bool ownEntries = engine_->courseWindow() && button == PanelButtons::Forward;
+    menuFromButton_ = true;
     services_.contextMenu->showContextMenu(std::to_string(kButtonHelp[button]), {}, false, ownEntries);
+}
+
+void frmRealLP::createFormMenu()
+{
+    if (!contextEntry_)
+        return;
+    auto show = [this](int entry) -> QAction* {
+        QAction* action = contextEntry_(entry);
+        if (action)
+            action->setVisible(true);
+        return action;
+    };
+    // The other menu with the window's own entries is a tutor's.
+    if (menuFromButton_) {
+        show(ReturnToMenu);
+        show(HelpSeparator);
+        return;
+    }
+    const SessionState& st = session();
+    const bool soundOn = st.playSound == kTrue;
+    LearningPointEngine& e = *engine_;
+    if (QAction* repeat = show(RepeatSpeech))
+        repeat->setEnabled(soundOn && !e.speech().playing() &&
+                           e.speech().storedCount(e.currentKeyPoint(), e.replaySpeaker()) > 0);
+    show(SpeechSeparator);
+    if (QAction* sound = show(PlaySound)) {
+        sound->setCheckable(true);
+        sound->setChecked(soundOn);
+    }
+    show(HelpSeparator);
 }

@@ -4,7 +4,11 @@
 #include "core/Services.h"
 #include "presenter/LearningPointEngine.h"
 #include <QWidget>
+#include <functional>
 #include <memory>
+
+class QAction;
+class TutorStage;
 
 // The learning-point window ("Learning point"): shows its engine's page 1:1 and hands it the
 // pupil's mouse. The run control docks one as the course window; links and the index open a
@@ -25,6 +29,13 @@ public:
     void replaySound() override { engine_->replaySound(); }
     void stopSound() override { engine_->stopSound(); }
 
+    // EditTarget: the window's own entries of the shared context menu.
+    void createFormMenu() override;
+    // The entries of the main window's shared context menu, by number, for createFormMenu.
+    void setContextEntries(std::function<QAction*(int)> entries) { contextEntry_ = std::move(entries); }
+    // The preferences changed ("Use Tutor").
+    void showTutor() { engine_->showTutor(); }
+
     void changeKeyPoint(int n) { engine_->changeKeyPoint(n); }
     void jump(int n) { engine_->jump(n); }
     LearningPointEngine& engine() { return *engine_; }
@@ -39,8 +50,14 @@ protected:
 
 private:
     Services services_;
+    // The drawn tutor, unless the caller brought a stage of its own; made before the engine that
+    // uses it and gone after it.
+    std::unique_ptr<TutorStage> tutor_;
     std::unique_ptr<LearningPointEngine> engine_;
     bool buttonHeld_ = false;
+    std::function<QAction*(int)> contextEntry_;
+    bool menuFromButton_ = false;
 
     void showButtonHelp(int button);
+    static LearningPointEngine::Hooks withTutor(LearningPointEngine::Hooks hooks, TutorStage* tutor);
 };
