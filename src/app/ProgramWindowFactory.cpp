@@ -8,13 +8,14 @@
 #include "core/Services.h"
 #include "core/SessionState.h"
 #include "presenter/frmRealLP.h"
+#include "questions/frmRealQuestion.h"
 #include "tools/frmCalculatorReal.h"
 #include "tools/frmNotes.h"
 #include "tools/frmUnits.h"
 
 ProgramWindowFactory::ProgramWindowFactory(Services& services, CourseDataBase& course)
     : services_(services), course_(course), dockedLinks_(course, CourseCatalogue::Presenter::Docked),
-      floatingLinks_(course, CourseCatalogue::Presenter::IndexCopy)
+      floatingLinks_(course, CourseCatalogue::Presenter::IndexCopy), questionCourse_(course)
 {
 }
 
@@ -26,7 +27,16 @@ PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent, bool c
     return new frmRealLP(parent, services_, hooks, courseWindow);
 }
 
-PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent) { return placeholders_.createQuestion(parent); }
+PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent)
+{
+    QuestionPorts ports;
+    ports.runControl = &questionLinks_;
+    ports.dialogs = &questionLinks_;
+    ports.course = &questionCourse_;
+    // The docked question belongs to the course run; the floating copy is the main window's own.
+    const bool docked = !mainWindow_ || parent != mainWindow_->floatingWindow();
+    return new frmRealQuestion(services_, ports, parent, docked);
+}
 
 TopicMenuPort* ProgramWindowFactory::createTopicMenu(QWidget* parent)
 {

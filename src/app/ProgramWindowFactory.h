@@ -1,5 +1,7 @@
 #pragma once
 #include "app/CatalogueLinks.h"
+#include "app/MainWindowQuestionLinks.h"
+#include "questions/DataBaseQuestionCourse.h"
 #include "app/PlaceholderWindows.h"
 #include "core/RunWindows.h"
 #include "dialogs/NewLearnerHost.h"
@@ -14,7 +16,11 @@ class ProgramWindowFactory : public WindowFactory, private NewLearnerHost {
 public:
     ProgramWindowFactory(Services& services, CourseDataBase& course);
     // The main window, once it exists: the new-learner dialog reaches the run through it.
-    void setMainWindow(frmBackground* window) { mainWindow_ = window; }
+    void setMainWindow(frmBackground* window)
+    {
+        mainWindow_ = window;
+        questionLinks_.setMainWindow(window);
+    }
 
     PresenterPort* createLearningPoint(QWidget* parent, bool courseWindow = true) override;
     PresenterPort* createQuestion(QWidget* parent) override;
@@ -30,6 +36,8 @@ private:
     PlaceholderWindowFactory placeholders_;
     CatalogueLinks dockedLinks_;
     CatalogueLinks floatingLinks_;
+    MainWindowQuestionLinks questionLinks_;
+    DataBaseQuestionCourse questionCourse_;
 
     // NewLearnerHost
     void tutorial() override;

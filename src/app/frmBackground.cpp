@@ -539,6 +539,8 @@ void frmBackground::startTimer1()
     timer1_ = services_.scheduler->start(1, false, [this] { timer1Fired(); });
 }
 
+QWidget* frmBackground::floatingWindow() const { return floating_; }
+
 bool frmBackground::timer1Pending() const { return timer1_ && services_.scheduler->isActive(timer1_); }
 
 void frmBackground::showRunMode()

@@ -90,6 +90,7 @@ public:
     PresenterPort* floatingQuestion() const { return floatingQ_; }
     VBool utilityAvailable(int utility) const { return utilityAvailable_[static_cast<size_t>(utility)]; }
     WorkArea& workArea() { return *workArea_; }
+    QWidget* floatingWindow() const;
     QAction* printAction() const { return mnuFilePrint_; }
     QAction* returnAction() const { return mnureturn_; }
     QAction* utilityAction(int utility) const { return mnuUtils_[static_cast<size_t>(utility)]; }

@@ -1,0 +1,24 @@
+#pragma once
+#include "questions/QuestionDialogs.h"
+#include "questions/QuestionRunControl.h"
+
+class frmBackground;
+
+// The question page's view of the main window: the run control, the learning point behind the
+// question, the utility windows and the break reminder.
+class MainWindowQuestionLinks : public QuestionRunControl, public QuestionDialogs {
+public:
+    void setMainWindow(frmBackground* window) { window_ = window; }
+
+    void executeProgram(const std::string& from) override;
+    void closeGeneralUtils() override;
+    void showLPForQ() override;
+    bool learningPointShowing() const override;
+    bool utilityOpen(int utility) const override;
+    void openUtility(int utility) override;
+    void focusUtility(int utility) override;
+    void showTakeABreak() override;
+
+private:
+    frmBackground* window_ = nullptr;
+};
