@@ -10,6 +10,8 @@ struct ScriptWords;
 class AnswerChecker {
 public:
     virtual ~AnswerChecker() = default;
+    // The pupil submitted the block: prepare the entries and apply what an empty submission costs.
+    virtual void submitted(QuestionEngine& engine) { prepareEntries(engine); }
     // The pupil submitted the block, or an "@answer"/"@keypointanswer" inside the block's outcome
     // part declared another set of expected answers: prepare the entries for comparison.
     virtual void prepareEntries(QuestionEngine& engine) = 0;

@@ -291,7 +291,7 @@ void QuestionEngine::submit()
         return;
     submitReady_ = false;
     drawPageIcons();
-    checker().prepareEntries(*this);
+    checker().submitted(*this);
     processCommands();
 }
 
@@ -411,6 +411,13 @@ int QuestionEngine::hotSpotAt(int x, int y) const
             return static_cast<int>(k);
     }
     return -1;
+}
+
+void QuestionEngine::retireHotSpots(int page)
+{
+    for (HotSpot& h : hotSpots_)
+        if (h.page == page && !h.framed)
+            h.page = 0;
 }
 
 void QuestionEngine::clickHotSpot(int k)

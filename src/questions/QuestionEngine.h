@@ -142,6 +142,10 @@ public:
     int multModeSize() const { return multModeSize_; }
     // The hot spot (0-based) of the current page under the point; -1 when none.
     int hotSpotAt(int x, int y) const;
+    // Marking has shown the hot spots of `page`: they stop reacting to clicks but keep their look.
+    void retireHotSpots(int page);
+    // Marking moves the picture position while it redraws hot spots and puts it back afterwards.
+    void setGraphicPosition(int x, int y) { graphicX_ = x; graphicY_ = y; }
     // A click on hot spot k: selects it (in option groups, instead of the group's selected one) or
     // switches it, and redraws what changed. Framed hot spots and hot spots without a picture for
     // their present state do not react.
