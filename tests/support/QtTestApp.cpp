@@ -1,5 +1,21 @@
 #include "support/QtTestApp.h"
 #include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+QApplication* application = nullptr;
+
+// The application goes before the program's static objects do: ended any later, Qt's own
+// thread-local font cache is already gone and the end of the test program crashes.
+class ApplicationCloser : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        delete application;
+        application = nullptr;
+    }
+};
+} // namespace
 
 void ensureQtApplication()
 {
@@ -9,5 +25,6 @@ void ensureQtApplication()
     static char name[] = "qv-tests";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    application = new QApplication(argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ApplicationCloser);
 }
