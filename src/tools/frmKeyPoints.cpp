@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 
 namespace {
-constexpr int kWidth = 280;
+constexpr int kWidth = 340;
 
 QString shown(const std::string& bytes) { return DisplayText::toUnicode(bytes); }
 
@@ -87,6 +87,7 @@ void frmKeyPoints::drawTheTree(bool fromQuestion)
     for (const std::string& title : offered_.sorted()) {
         auto* node = new QTreeWidgetItem(treKeyPoints_, QStringList(shown(title)));
         node->setIcon(0, picture);
+        node->setToolTip(0, shown(title));
         const std::string key = "K" + title;
         node->setData(0, kKeyRole, QByteArray(key.data(), static_cast<qsizetype>(key.size())));
     }
