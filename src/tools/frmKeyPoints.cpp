@@ -36,9 +36,11 @@ QIcon keyPointPicture()
 }
 } // namespace
 
-frmKeyPoints::frmKeyPoints(Services& services, QWidget* owner, ToolWindowHost host, std::function<void()> reloadKeyStepTable)
+frmKeyPoints::frmKeyPoints(Services& services, QWidget* owner, ToolWindowHost host, std::function<void()> reloadKeyStepTable,
+                           OfferedKeySteps* offered)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(services), host_(std::move(host)), reloadKeyStepTable_(std::move(reloadKeyStepTable))
+      services_(services), host_(std::move(host)), reloadKeyStepTable_(std::move(reloadKeyStepTable)),
+      offered_(offered ? *offered : ownOffered_)
 {
     setObjectName("frmKeyPoints");
     setAttribute(Qt::WA_DeleteOnClose);

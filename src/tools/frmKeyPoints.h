@@ -26,8 +26,10 @@ public:
     static constexpr int kKeyRole = Qt::UserRole + 1;
 
     // reloadKeyStepTable: reads the course's key-step file into the program's table again.
+    // offered: the key steps of the question on show, kept by the main window so that they
+    // outlive the viewer, which is unloaded when closed; without one the viewer keeps its own.
     frmKeyPoints(Services& services, QWidget* owner, ToolWindowHost host = {},
-                 std::function<void()> reloadKeyStepTable = {});
+                 std::function<void()> reloadKeyStepTable = {}, OfferedKeySteps* offered = nullptr);
 
     // What the question presenter calls when a question starts.
     void clearTree();
@@ -57,7 +59,8 @@ private:
     ToolWindowHost host_;
     std::function<void()> reloadKeyStepTable_;
     KeyStepToolTransfer transfer_;
-    OfferedKeySteps offered_;
+    OfferedKeySteps ownOffered_;
+    OfferedKeySteps& offered_;
     std::string copyText_;
     QTreeWidget* treKeyPoints_ = nullptr;
     QLabel* lblMessage_ = nullptr;

@@ -188,3 +188,25 @@ TEST_F(KeyStepsViewerTest, ClosingRemembersThePlaceAndTurnsTheUtilityOff)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeyStepsViewerLoading, AReopenedViewerListsTheQuestionsKeyStepsKeptForIt)
+{
+    TestEnvironment env;
+    env.useShippedProgramTexts();
+    session().questionShown = kTrue;
+    OfferedKeySteps offered;
+    {
+        frmKeyPoints first(env.services, nullptr, {}, {}, &offered);
+        first.clearTree();
+        first.addNewKP("Simplify");
+        first.drawTheTree(true);
+    }
+    frmKeyPoints reopened(env.services, nullptr, {}, {}, &offered);
+    ASSERT_EQ(reopened.tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(frmKeyPoints::nodeKey(reopened.tree()->topLevelItem(0)), "Simplify");
+    session().questionShown = kFalse;
+}
+
+} // namespace
