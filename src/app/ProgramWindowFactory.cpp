@@ -24,7 +24,9 @@ PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent, bool c
     LearningPointEngine::Hooks hooks;
     hooks.run = mainWindow_;
     hooks.course = courseWindow ? &dockedLinks_ : &floatingLinks_;
-    return new frmRealLP(parent, services_, hooks, courseWindow);
+    auto* window = new frmRealLP(parent, services_, hooks, courseWindow);
+    window->setContextEntries([this](int entry) { return mainWindow_ ? mainWindow_->contextEntry(entry) : nullptr; });
+    return window;
 }
 
 PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent)

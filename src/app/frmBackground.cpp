@@ -3,7 +3,9 @@
 #include "app/LauncherProgram.h"
 #include "app/WorkArea.h"
 #include "app/frmSplashScreen.h"
+#include "dialogs/Preferences.h"
 #include "dialogs/frmTakeABreak.h"
+#include "presenter/frmRealLP.h"
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
 #include "course/CourseDataBase.h"
@@ -127,7 +129,9 @@ void frmBackground::buildMenus()
     mnuFilePrint_->setObjectName(QStringLiteral("mnuFilePrint"));
     mnuFilePrint_->setEnabled(false);
     file->addSeparator();
-    file->addAction(text(8))->setObjectName(QStringLiteral("mnuPreferences"));
+    QAction* preferences = file->addAction(text(8));
+    preferences->setObjectName(QStringLiteral("mnuPreferences"));
+    connect(preferences, &QAction::triggered, this, &frmBackground::mnuPreferences_Click);
     file->addSeparator();
     connect(file->addAction(text(9)), &QAction::triggered, this, &QWidget::close);
 
@@ -297,6 +301,41 @@ void frmBackground::showHelpRaw(int topic)
 void frmBackground::showHelp(const std::string& subjectArea, const std::string& itemName)
 {
     showHelpRaw(HelpViewer::topicFromText(course_.getHelp(subjectArea, itemName)));
+}
+
+void frmBackground::mnuPreferences_Click()
+{
+    SessionState& st = session();
+    const SessionState before = st;
+    Preferences dialog(this, services_, [this] {
+        if (lp_)
+            lp_->stopSound();
+        if (floatingLP_)
+            floatingLP_->stopSound();
+    });
+    dialog.prepare();
+    services_.modalHost->runModal(dialog);
+
+    const bool presenterShowing = st.lpShown == kTrue || st.questionShown == kTrue;
+    if (st.backgroundColour != before.backgroundColour) {
+        if (presenterShowing || floatingLP_ || floatingQ_) {
+            for (PresenterPort* p : {lp_, question_, floatingLP_, floatingQ_})
+                if (p)
+                    p->window()->update();
+        } else if (topicMenu_) {
+            topicMenu_->drawBackGround();
+        }
+    }
+    if (st.maskPresentation != before.maskPresentation)
+        redockAll();
+    if (!presenterShowing && topicMenu_ &&
+        (st.passGrade != before.passGrade || st.useWeighting != before.useWeighting))
+        topicMenu_->updateScoreBoard();
+    if (st.useTutor != before.useTutor) {
+        for (PresenterPort* p : {lp_, floatingLP_})
+            if (auto* window = dynamic_cast<frmRealLP*>(p))
+                window->showTutor();
+    }
 }
 
 void frmBackground::takeABreak()

@@ -151,6 +151,7 @@ private:
     void placeUtilityWindow(int utility, QWidget& window);
     void utilityWindowHidden(int utility);
     void showAbout();
+    void mnuPreferences_Click();
     void startExamClock();
     void stopExamClock();
     void examTimer_Timer();
