@@ -1,5 +1,6 @@
 #include "app/CatalogueLinks.h"
 #include "course/CourseDataBase.h"
+#include "presenter/KeyStepTable.h"
 
 bool CatalogueLinks::setIndexAccessUsingText(const std::string& reference, int* tierMask)
 {
@@ -8,7 +9,4 @@ bool CatalogueLinks::setIndexAccessUsingText(const std::string& reference, int* 
 
 int CatalogueLinks::subjectArea() { return course_.catalogue().getSubjectNumber(presenter_); }
 
-std::string CatalogueLinks::keyStepTitle(int)
-{
-    return {}; // the key-step table joins with the key-steps viewer
-}
+std::string CatalogueLinks::keyStepTitle(int n) { return keyStepTable().title(n); }

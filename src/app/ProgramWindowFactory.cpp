@@ -7,7 +7,11 @@
 #include "menu/frmOptionControl.h"
 #include "core/Services.h"
 #include "core/SessionState.h"
+#include "presenter/KeyStepTable.h"
+#include "presenter/LpPageAttachments.h"
+#include "presenter/frmIndex.h"
 #include "presenter/frmRealLP.h"
+#include "tools/frmKeyPoints.h"
 #include "questions/frmRealQuestion.h"
 #include "tools/frmCalculatorReal.h"
 #include "tools/frmNotes.h"
@@ -24,7 +28,11 @@ PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent, bool c
     LearningPointEngine::Hooks hooks;
     hooks.run = mainWindow_;
     hooks.course = courseWindow ? &dockedLinks_ : &floatingLinks_;
+    // The pointer on the page's words and the Key Steps pop-up go with the window.
+    const LpPageAttachments extras = LpPageAttachments::make(services_, {mainWindow_, hooks.course, &keyStepTransfer_});
+    extras.addTo(hooks);
     auto* window = new frmRealLP(parent, services_, hooks, courseWindow);
+    extras.attach(*window, window->engine());
     window->setContextEntries([this](int entry) { return mainWindow_ ? mainWindow_->contextEntry(entry) : nullptr; });
     return window;
 }
@@ -77,6 +85,8 @@ QWidget* ProgramWindowFactory::createUtilityWindow(int utility, QWidget* owner)
         return new frmCalculatorReal(services_, owner, host);
     case 1:
         return new frmUnits(services_, owner, host);
+    case 3:
+        return new frmKeyPoints(services_, owner, host, [this] { loadKeyStepTable(*services_.media); }, &offeredKeySteps_);
     case 4: {
         frmNotes::Hooks hooks;
         hooks.loadText = [this] { return course_.record().notepadText; };
@@ -88,6 +98,10 @@ QWidget* ProgramWindowFactory::createUtilityWindow(int utility, QWidget* owner)
         };
         return new frmNotes(*services_.clipboard, *services_.printer, std::move(hooks), owner);
     }
+    case 5:
+        if (!mainWindow_)
+            return nullptr;
+        return new frmIndex(services_, owner, course_.scripts(), *mainWindow_, [] {});
     default:
         return nullptr;
     }

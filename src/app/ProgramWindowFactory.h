@@ -2,6 +2,8 @@
 #include "app/CatalogueLinks.h"
 #include "app/MainWindowQuestionLinks.h"
 #include "questions/DataBaseQuestionCourse.h"
+#include "tools/KeyStepToolTransfer.h"
+#include "tools/OfferedKeySteps.h"
 #include "app/PlaceholderWindows.h"
 #include "core/RunWindows.h"
 #include "dialogs/NewLearnerHost.h"
@@ -37,6 +39,9 @@ private:
     CatalogueLinks dockedLinks_;
     CatalogueLinks floatingLinks_;
     MainWindowQuestionLinks questionLinks_;
+    KeyStepToolTransfer keyStepTransfer_;
+    // The key steps a question offers, kept while the viewer is closed and reopened.
+    OfferedKeySteps offeredKeySteps_;
     DataBaseQuestionCourse questionCourse_;
 
     // NewLearnerHost

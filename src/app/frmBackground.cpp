@@ -5,6 +5,7 @@
 #include "app/frmSplashScreen.h"
 #include "dialogs/Preferences.h"
 #include "dialogs/frmTakeABreak.h"
+#include "presenter/KeyStepTable.h"
 #include "presenter/frmRealLP.h"
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
@@ -220,6 +221,8 @@ void frmBackground::startUp(const std::string& learnerFile)
 
     if (services_.mediaVolume && !services_.mediaVolume->findMediaRoot())
         return; // Cancel: the program is ending
+    if (services_.media)
+        loadKeyStepTable(*services_.media);
     workArea_->loadPictures();
 
     st.examSecondsLeft = -1;
@@ -641,13 +644,26 @@ void frmBackground::showLPForQ()
     st.lpShown = kTrue;
 }
 
+void frmBackground::ensureFloatingWindow()
+{
+    if (floating_)
+        return;
+    floating_ = new frmFloatingWindow(this);
+    track(floating_);
+    connect(floating_, &frmFloatingWindow::closed, this, [this] {
+        for (PresenterPort** copy : {&floatingLP_, &floatingQ_}) {
+            if (*copy) {
+                (*copy)->window()->deleteLater();
+                *copy = nullptr;
+            }
+        }
+    });
+}
+
 void frmBackground::requestLP()
 {
     course_.getIndexScript();
-    if (!floating_) {
-        floating_ = new frmFloatingWindow(this);
-        track(floating_);
-    }
+    ensureFloatingWindow();
     if (!floatingLP_) {
         floatingLP_ = factory_.createLearningPoint(floating_, false);
         floating_->hold(*floatingLP_, frmFloatingWindow::Holds::LearningPoint);
@@ -667,10 +683,7 @@ void frmBackground::requestLP()
 void frmBackground::requestQ()
 {
     course_.getIndexQScript();
-    if (!floating_) {
-        floating_ = new frmFloatingWindow(this);
-        track(floating_);
-    }
+    ensureFloatingWindow();
     if (!floatingQ_)
         floatingQ_ = factory_.createQuestion(floating_);
     floatingQ_->reset();

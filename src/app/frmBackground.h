@@ -152,6 +152,7 @@ private:
     void utilityWindowHidden(int utility);
     void showAbout();
     void mnuPreferences_Click();
+    void ensureFloatingWindow();
     void startExamClock();
     void stopExamClock();
     void examTimer_Timer();

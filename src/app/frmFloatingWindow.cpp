@@ -3,6 +3,7 @@
 #include "core/ProgramText.h"
 #include "core/RunWindows.h"
 #include "platform/Cp1252.h"
+#include <QCloseEvent>
 
 frmFloatingWindow::frmFloatingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -18,5 +19,15 @@ void frmFloatingWindow::hold(PresenterPort& presenter, Holds what)
     // system draws the frame, so the presenter gets the window to itself.
     setFixedSize(w.size());
     holds_ = what;
+    // The caption says what the window holds.
+    setWindowTitle(what == Holds::Question ? QStringLiteral("Question") : cp1252ToUnicode(getText(58)));
+    setAccessibleName(windowTitle());
     w.show();
+}
+
+void frmFloatingWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    holds_ = Holds::Nothing;
+    emit closed();
 }

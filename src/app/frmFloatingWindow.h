@@ -14,6 +14,13 @@ public:
     void hold(PresenterPort& presenter, Holds what);
     Holds holds() const { return holds_; }
 
+signals:
+    // The pupil closed the window: what it held is unloaded with it.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Holds holds_ = Holds::Nothing;
 };
