@@ -1,30 +1,148 @@
 #include "questions/QuestionPointer.h"
+#include "core/ContextMenuService.h"
 #include "core/SessionState.h"
+#include "platform/ClipboardPort.h"
 #include "platform/Scheduler.h"
 #include "platform/graphics/Surface.h"
+#include "questions/FieldCopy.h"
 #include "questions/QuestionEngine.h"
 #include "questions/QuestionRunControl.h"
+#include "tools/ToolClipboardText.h"
+#include "tools/ToolDragPayload.h"
 
-QuestionPointer::QuestionPointer(QuestionEngine& engine)
+QuestionPointer::QuestionPointer(QuestionEngine& engine, AnswerEntry* entry)
     : engine_(engine)
+    , ownEntry_(entry ? nullptr : std::make_unique<AnswerEntry>(engine))
+    , entry_(entry ? entry : ownEntry_.get())
 {
+}
+
+void QuestionPointer::openMenu(int helpTopic, bool editEntries)
+{
+    if (engine_.services().contextMenu)
+        engine_.services().contextMenu->showContextMenu(std::to_string(helpTopic), {}, false, editEntries);
 }
 
 void QuestionPointer::mouseDown(int x, int y, bool leftButton)
 {
-    if (!leftButton || engine_.engineBusy())
+    if (engine_.engineBusy())
         return;
+    menuOnForward_ = false;
+    dragUnitCode_.clear();
+    if (downOnField(x, y, leftButton) || downOnHotSpot(x, y, leftButton))
+        return;
+    if (pickUp(x, y)) {
+        if (!leftButton) {
+            entry_->setCopyText(ToolClipboardText::make(session().dragFlags, session().dragValue));
+            entry_->setPasteTarget({});
+            openMenu(kItemHelp, true);
+        }
+        return;
+    }
+    downOnIcon(x, y, leftButton);
+}
+
+bool QuestionPointer::downOnField(int x, int y, bool leftButton)
+{
+    const QuestionPages::Page& page = engine_.pages().current();
+    for (int k = page.firstKeyStepField; k <= page.lastKeyStepField; ++k) {
+        if (!engine_.layout().keyStepField(k).rect.contains(x, y))
+            continue;
+        entry_->prepareFromKeyStep(k);
+        entry_->setPasteTarget({AnswerEntry::PasteTarget::KeyStep, k});
+        if (!leftButton)
+            openMenu(kKeyStepFieldHelp, true);
+        return true;
+    }
+    if (!engine_.onLastPage())
+        return false;
+    const int n = engine_.layout().fieldAt(x, y, engine_.block().firstField, engine_.layout().fieldCount());
+    if (n == 0)
+        return false;
+    entry_->prepareFromField(n, leftButton);
+    if (!leftButton) {
+        entry_->setPasteTarget({AnswerEntry::PasteTarget::Field, n});
+        openMenu(AnswerEntry::fieldHelpTopic(engine_.layout().field(n).type), true);
+    }
+    return true;
+}
+
+bool QuestionPointer::downOnHotSpot(int x, int y, bool leftButton)
+{
+    if (!engine_.hotSpotFieldMode())
+        return false;
+    const auto& spots = engine_.hotSpots();
+    for (size_t k = 0; k < spots.size(); ++k) {
+        const QuestionEngine::HotSpot& h = spots[k];
+        if (!h.framed || h.page != engine_.pages().currentPage() || !h.frame.contains(x, y))
+            continue;
+        const std::string number = std::to_string(k + 1);
+        entry_->setCopyText(ToolClipboardText::make(ToolTextFlags::Picture, number));
+        if (leftButton) {
+            ToolDragPayload::set(ToolTextFlags::Picture, number);
+        } else {
+            entry_->setPasteTarget({});
+            openMenu(kItemHelp, true);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool QuestionPointer::pickUp(int x, int y)
+{
+    const int page = engine_.pages().currentPage();
+    FieldCopy::PickedUp picked;
+    if (const int item = engine_.layout().itemAt(x, y, page); item != 0)
+        picked = FieldCopy::pickUpItem(engine_.layout().item(item), session().decimalSeparator);
+    else if (const int tile = engine_.layout().tileAt(x, y, page); tile != 0)
+        picked = FieldCopy::pickUpTile(engine_.layout().tile(tile));
+    else
+        return false;
+    ToolDragPayload::set(picked.payload.flags, picked.payload.value);
+    dragUnitCode_ = picked.unitCode;
+    return true;
+}
+
+int QuestionPointer::actionHelpTopic()
+{
+    if (engine_.actionLook() == ActionLook::Menu)
+        return 234;
+    if (engine_.questionDone())
+        return 233;
+    if (session().runMode == 3)
+        return 231;
+    return 235;
+}
+
+void QuestionPointer::downOnIcon(int x, int y, bool leftButton)
+{
     const QuestionIcons::Icon icon = QuestionIcons::iconAt(x, y);
     bool mayPress = false;
     switch (icon) {
     case QuestionIcons::Icon::Action:
-        mayPress = engine_.questionDone() ||
-                   (session().runMode == 2 && !engine_.runControl().learningPointShowing());
+        if (!engine_.questionDone() && !(session().runMode == 2 && !engine_.runControl().learningPointShowing()))
+            return;
+        if (!leftButton) {
+            openMenu(actionHelpTopic(), false);
+            return;
+        }
+        mayPress = true;
         break;
     case QuestionIcons::Icon::Back:
+        if (!leftButton) {
+            openMenu(kBackHelp, false);
+            return;
+        }
         mayPress = engine_.pages().currentPage() > 1;
         break;
     case QuestionIcons::Icon::Forward:
+        if (!leftButton) {
+            // The docked window's forward icon also leads back to the topic menu.
+            menuOnForward_ = engine_.docked();
+            openMenu(kForwardHelp, menuOnForward_);
+            return;
+        }
         mayPress = engine_.submitReady() || !engine_.onLastPage();
         break;
     case QuestionIcons::Icon::None:
@@ -51,11 +169,34 @@ void QuestionPointer::mouseUp(int x, int y, bool leftButton)
     if (pressed_ != QuestionIcons::Icon::None)
         showPressed(false);
     pressed_ = QuestionIcons::Icon::None;
-    session().dragFlags = 0;
-    session().dragValue.clear();
+    ToolDragPayload::clear();
     if (leftButton)
         click(x, y, wasPressed);
 }
+
+void QuestionPointer::doubleClick(int x, int y)
+{
+    if (engine_.engineBusy())
+        return;
+    if (pickUp(x, y)) {
+        if (engine_.services().clipboard)
+            engine_.services().clipboard->setText(ToolDragPayload::asToolText());
+        return;
+    }
+    const QuestionPages::Page& page = engine_.pages().current();
+    for (int k = page.firstKeyStepField; k <= page.lastKeyStepField; ++k)
+        if (engine_.layout().keyStepField(k).rect.contains(x, y)) {
+            entry_->prepareFromKeyStep(k);
+            entry_->copyField();
+            return;
+        }
+    if (const int n = engine_.layout().fieldAt(x, y, page.firstField, page.lastField); n != 0) {
+        entry_->prepareFromField(n, false);
+        entry_->copyField();
+    }
+}
+
+void QuestionPointer::drop(int x, int y) { entry_->dropAt(x, y); }
 
 void QuestionPointer::showPressed(bool pressed)
 {

@@ -1,22 +1,55 @@
 #include "questions/frmRealQuestion.h"
+#include "core/MediaVolume.h"
 #include "core/SessionState.h"
+#include "platform/ClipboardPort.h"
 #include "platform/Cp1252.h"
 #include "platform/graphics/VbColour.h"
+#include "tools/ToolDrag.h"
+#include "tools/ToolDragPayload.h"
+#include "tools/UnitCodes.h"
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+// The shared context menu's entries the question window shows.
+enum ContextEntry { Cut = 0, Copy = 1, Paste = 2, Clear = 3, ReturnToMenu = 6, HelpSeparator = 10 };
+
+// Ctrl with C, X, Y or V as the control characters the page's key table uses.
+char controlCharacter(const QKeyEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_C:
+        return AnswerEntry::kCopy;
+    case Qt::Key_X:
+        return AnswerEntry::kCut;
+    case Qt::Key_Y:
+        return AnswerEntry::kClear;
+    case Qt::Key_V:
+        return AnswerEntry::kPaste;
+    default:
+        return 0;
+    }
+}
+} // namespace
 
 frmRealQuestion::frmRealQuestion(const Services& services, QuestionPorts ports, QWidget* parent, bool docked)
     : QWidget(parent, Qt::FramelessWindowHint)
     , engine_(services, ports, docked)
     , entry_(engine_)
-    , pointer_(engine_)
+    , pointer_(engine_, &entry_)
 {
     setWindowTitle(kCaption);
     setAccessibleName(kCaption);
     setFixedSize(QuestionEngine::kWidth, QuestionEngine::kHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 }
 
 // A formula field cannot be in use once its window is gone.
@@ -27,6 +60,8 @@ void frmRealQuestion::setScript(const std::string& script) { engine_.setScript(s
 void frmRealQuestion::reset()
 {
     engine_.reset();
+    entry_.setCopyText({});
+    entry_.setPasteTarget({});
     update();
 }
 
@@ -50,6 +85,60 @@ void frmRealQuestion::moveOut()
     update();
 }
 
+// --- Edit entries of the shared context menu ---
+
+void frmRealQuestion::becomeClipboardTarget()
+{
+    session().clipboardTarget = 1;
+    session().contextTarget = this;
+}
+
+void frmRealQuestion::cutField()
+{
+    entry_.cutField();
+    update();
+}
+
+void frmRealQuestion::copyField() { entry_.copyField(); }
+
+void frmRealQuestion::pasteField()
+{
+    entry_.pasteField();
+    update();
+}
+
+void frmRealQuestion::clearField()
+{
+    entry_.clearField();
+    update();
+}
+
+void frmRealQuestion::createFormMenu()
+{
+    if (!contextEntry_)
+        return;
+    auto show = [this](int entry, bool enabled) {
+        if (QAction* action = contextEntry_(entry)) {
+            action->setVisible(true);
+            action->setEnabled(enabled);
+        }
+    };
+    if (pointer_.menuOnForward()) {
+        show(ReturnToMenu, true);
+        show(HelpSeparator, true);
+        return;
+    }
+    const ClipboardPort* clipboard = engine_.services().clipboard;
+    const AnswerEntry::EditMenu menu = entry_.editMenu(clipboard ? clipboard->text() : std::string());
+    show(Cut, menu.cut);
+    show(Copy, menu.copy);
+    show(Paste, menu.paste);
+    show(Clear, menu.clear);
+    show(HelpSeparator, true);
+}
+
+// --- Drawing and activation ---
+
 void frmRealQuestion::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -62,20 +151,100 @@ void frmRealQuestion::paintEvent(QPaintEvent*)
     }
 }
 
+void frmRealQuestion::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            engine_.selectField(0);
+            becomeClipboardTarget();
+        } else {
+            engine_.hideFieldMarker();
+        }
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+// --- Mouse ---
+
 void frmRealQuestion::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     setFocus();
-    pointer_.mouseDown(at.x(), at.y(), event->button() == Qt::LeftButton);
+    becomeClipboardTarget();
+    const bool left = event->button() == Qt::LeftButton;
+    if (!left && event->button() != Qt::RightButton)
+        return;
+    pointer_.mouseDown(at.x(), at.y(), left);
+    dragArmed_ = left && ToolDragPayload::active();
     update();
+}
+
+void frmRealQuestion::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragArmed_ && (event->buttons() & Qt::LeftButton) && ToolDragPayload::active())
+        startDrag();
 }
 
 void frmRealQuestion::mouseReleaseEvent(QMouseEvent* event)
 {
+    dragArmed_ = false;
     const QPoint at = event->position().toPoint();
     pointer_.mouseUp(at.x(), at.y(), event->button() == Qt::LeftButton);
     update();
 }
+
+void frmRealQuestion::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    pointer_.doubleClick(at.x(), at.y());
+}
+
+QPixmap frmRealQuestion::dragIcon()
+{
+    const std::string path = unitDragIconPath(pointer_.dragUnitCode());
+    if (path.empty() || !engine_.services().mediaVolume)
+        return ToolDrag::programIcon(ToolDrag::kPictureCardIcon);
+    // An unreadable icon asks Retry or Cancel; Cancel ends the program, so the drag goes nowhere.
+    const std::optional<std::string> bytes = engine_.services().mediaVolume->readMediaFile(path, 198);
+    return bytes ? ToolDrag::iconFromBytes(*bytes) : QPixmap();
+}
+
+void frmRealQuestion::startDrag()
+{
+    dragArmed_ = false;
+    ToolDrag::start(this, dragIcon());
+    // The button went up inside the drag, so no release reaches the page: whatever the drop did,
+    // nothing is being dragged any more.
+    ToolDragPayload::clear();
+    update();
+}
+
+void frmRealQuestion::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (ToolDrag::carriesToolValue(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void frmRealQuestion::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (ToolDrag::carriesToolValue(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void frmRealQuestion::dropEvent(QDropEvent* event)
+{
+    ToolDrag::adoptDroppedPayload(event->mimeData());
+    event->acceptProposedAction();
+    setFocus();
+    const QPoint at = event->position().toPoint();
+    pointer_.drop(at.x(), at.y());
+    update();
+}
+
+// --- Keys ---
 
 void frmRealQuestion::keyPressEvent(QKeyEvent* event)
 {
@@ -86,20 +255,46 @@ void frmRealQuestion::keyPressEvent(QKeyEvent* event)
         taken = entry_.typeKey(AnswerEntry::kEnter);
         break;
     case Qt::Key_Backspace:
-        entry_.backspace();
+    case Qt::Key_Delete:
+        // They act on release.
         taken = true;
         break;
-    default: {
-        const std::string typed = unicodeToCp1252(event->text());
-        if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= 32)
-            taken = entry_.typeKey(typed[0]);
+    default:
+        if (const char control = controlCharacter(event)) {
+            taken = entry_.typeKey(control);
+        } else {
+            const std::string typed = unicodeToCp1252(event->text());
+            if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= 32)
+                taken = entry_.typeKey(typed[0]);
+        }
         break;
     }
+    // Keys the page leaves go to the neutral button, which Enter and Space press.
+    if (!taken && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        entry_.pressNeutralButton();
+        taken = true;
     }
     if (taken)
         update();
     else
         QWidget::keyPressEvent(event);
+}
+
+void frmRealQuestion::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || QApplication::mouseButtons() != Qt::NoButton) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace)
+        entry_.backspace();
+    else if (event->key() == Qt::Key_Delete)
+        entry_.deleteKey();
+    else {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    update();
 }
 
 bool frmRealQuestion::focusNextPrevChild(bool next)

@@ -5,6 +5,9 @@
 #include "questions/QuestionEngine.h"
 #include "questions/QuestionPointer.h"
 #include <QWidget>
+#include <functional>
+
+class QAction;
 
 // The question window: exactly the question page's surface, docked in the main window's work area
 // (or shown as the floating copy). It shows the engine's surface with the current-field marker
@@ -29,6 +32,16 @@ public:
 
     void printText(const std::string& text, bool reprint = false);
 
+    // EditTarget: the shared context menu's Edit entries act on the page's paste target.
+    void cutField() override;
+    void copyField() override;
+    void pasteField() override;
+    void clearField() override;
+    void createFormMenu() override;
+    // The main window's shared context menu entries, by position (Cut 0, Copy 1, Paste 2, Clear
+    // 3, Return to menu 6, separator 10).
+    void setContextEntries(std::function<QAction*(int)> entries) { contextEntry_ = std::move(entries); }
+
     QuestionEngine& engine() { return engine_; }
     AnswerEntry& entry() { return entry_; }
     QuestionPointer& pointer() { return pointer_; }
@@ -37,11 +50,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QuestionEngine engine_;
     AnswerEntry entry_;
     QuestionPointer pointer_;
+    std::function<QAction*(int)> contextEntry_;
+    bool dragArmed_ = false;
+
+    void becomeClipboardTarget();
+    void startDrag();
+    QPixmap dragIcon();
 };
