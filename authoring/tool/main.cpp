@@ -6,6 +6,7 @@
 //   quorvanta-course speech SOURCE_DIR VOLUME_DIR
 //   quorvanta-course learner show FILE
 //   quorvanta-course learner new FILE [--tier H|I|F] [--force]
+//   quorvanta-course calc KEYS [--comma]
 
 #include "authoring/CourseChecker.h"
 #include "authoring/CourseSource.h"
@@ -17,6 +18,8 @@
 #include "course/ScriptFile.h"
 #include "platform/MediaStore.h"
 
+#include "platform/graphics/DisplayText.h"
+#include "tools/CalculatorEngine.h"
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -38,7 +41,8 @@ int usage()
                "  quorvanta-course dump VOLUME_DIR SOURCE_DIR\n"
                "  quorvanta-course speech SOURCE_DIR VOLUME_DIR\n"
                "  quorvanta-course learner show FILE\n"
-               "  quorvanta-course learner new FILE [--tier H|I|F] [--force]\n",
+               "  quorvanta-course learner new FILE [--tier H|I|F] [--force]\n"
+               "  quorvanta-course calc KEYS [--comma]\n",
                stderr);
     return kUsage;
 }
@@ -231,6 +235,19 @@ int learner(const std::vector<std::string>& args)
     return usage();
 }
 
+// Presses the calculator's keys, given as the characters its key handler receives ("=" stands
+// for Enter and "!" for Escape, AC), and prints the display after each one as the window draws
+// it: the same engine and the same glyphs.
+int calc(const std::string& keys, bool comma)
+{
+    CalculatorEngine engine(comma ? ',' : '.');
+    for (unsigned char key : keys) {
+        engine.handleKey(key == '=' ? CalculatorEngine::kKeyEnter : key == '!' ? CalculatorEngine::kKeyEscape : key);
+        std::printf("%c  %s\n", key, DisplayText::toUnicode(engine.display()).toStdString().c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -250,5 +267,7 @@ int main(int argc, char** argv)
         return speech(args[1], args[2]);
     if (command == "learner")
         return learner({args.begin() + 1, args.end()});
+    if (command == "calc" && (args.size() == 2 || (args.size() == 3 && args[2] == "--comma")))
+        return calc(args[1], args.size() == 3);
     return usage();
 }
