@@ -105,7 +105,7 @@ void FormulaGridPainter::paint(Surface& s, const FormulaGrid& grid, const Select
         const bool end = j > grid.cellCount || !grid.divider(j).empty() || (grid.hasRelation() && j == grid.equalsAt + 1);
         if (end && j > groupStart) {
             if (topUsed && bottomUsed) {
-                const int y = FormulaGridLayout::kY0 + 35;
+                const int y = FormulaGridLayout::kY0 + 27;
                 s.line(layout.columnLeft(groupStart) + 1, y, layout.columnLeft(j - 1) + 15, y, kBlue);
             }
         }

@@ -232,8 +232,9 @@ void frmFormulae::keyPressEvent(QKeyEvent* event)
         }
     }
     const std::string bytes = unicodeToCp1252(event->text());
-    if (bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 32)
-        editor_.keyPress(static_cast<unsigned char>(bytes[0]));
+    const int code = bytes.size() == 1 ? static_cast<unsigned char>(bytes[0]) : 0;
+    if (code >= 32 || (code >= FormulaKeys::kSineKey && code <= FormulaKeys::kRootKey))
+        editor_.keyPress(code);
     else
         QWidget::keyPressEvent(event);
 }

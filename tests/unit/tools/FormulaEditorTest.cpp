@@ -1,5 +1,5 @@
 #include "FormulaFixtures.h"
-#include "support/ScriptedPrompter.h"
+#include "support/TestEnvironment.h"
 #include "tools/FormulaEditor.h"
 #include "tools/FormulaKeys.h"
 #include <gtest/gtest.h>
@@ -11,13 +11,15 @@ namespace {
 
 class FormulaEditorTest : public ::testing::Test {
 protected:
-    ScriptedPrompter prompter;
+    TestEnvironment env;
+    ScriptedPrompter& prompter = env.prompter;
     RecordingField field;
     FormulaEditor editor{&prompter};
 
     void SetUp() override
     {
         freshSession();
+        env.useShippedProgramTexts();
         editor.setFieldPort(&field);
         editor.grid().allow('X');
         editor.setFocusToFirst();
