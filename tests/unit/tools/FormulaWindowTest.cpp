@@ -77,6 +77,7 @@ TEST_F(FormulaWindowTest, WithoutAFormulaFieldTheWindowShowsOnlyTheNotice)
     session().formulaFieldActive = kFalse;
     open();
     EXPECT_EQ(window->canvas()->size(), QSize(240, 140));
+    EXPECT_TRUE(window->grab().toImage().save(QString::fromUtf8(QV_BUILD_DIR) + "/formula-editor-notice.png"));
     typeKeys("12");
     click(window.data(), onGrid({20, 30}));
     EXPECT_EQ(editor->getUserResponseData(), "");
