@@ -45,8 +45,8 @@ QRect FormulaGridLayout::relationPicture() const
 
 int FormulaGridLayout::surfaceWidth() const { return columnLeft(grid_.cellCount) + 26; }
 
-// The box under the pointer; the original rounding put half of every box into its left
-// neighbour, so the column is taken from the box edges instead.
+// The box under the pointer. Rounding to the nearest column edge would hand the left half of
+// every box to its left neighbour, so the column is taken from the box edges.
 FormulaGridLayout::Hit FormulaGridLayout::hit(QPoint at) const
 {
     Hit h;
