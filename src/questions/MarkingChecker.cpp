@@ -121,6 +121,8 @@ void MarkingChecker::prepareTyped(QuestionEngine& engine)
 {
     const AnswerBlock& block = engine.block();
     QuestionLayout& layout = engine.layout();
+    // Every declaration starts without the zero note; only its own entries may ask for it.
+    adviceLeadingZero_ = false;
     answers_.assign(static_cast<size_t>(std::max(block.answerCount, 0)), Answer{});
     for (int i = 1; i <= block.answerCount; ++i) {
         const int f = block.firstField + i - 1;

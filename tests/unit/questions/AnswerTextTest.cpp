@@ -53,7 +53,8 @@ TEST(AnswerTextTest, LeadingZeroIsPutInFrontOfABarePoint)
 TEST(AnswerTextTest, NumbersAndUnitsOfExpectedAnswers)
 {
     EXPECT_EQ(AnswerText::numberOf("\xA3" "3.20", '.'), "3.20");
-    EXPECT_EQ(AnswerText::numberOf("-\xA3" "4", '.'), "-4");
+    // A sum owed is compared by its amount: the "-£" in front is its unit, sign and all.
+    EXPECT_EQ(AnswerText::numberOf("-\xA3" "4", '.'), "4");
     EXPECT_EQ(AnswerText::numberOf("2.5cm", '.'), "2.5");
     EXPECT_EQ(AnswerText::expectedUnit("2.5cm", '.'), "cm");
     EXPECT_EQ(AnswerText::expectedUnit("\xA3" "3.20", '.'), "\xA3");

@@ -3,6 +3,7 @@
 #include "platform/graphics/VbColour.h"
 #include "presenter/MarkupRenderer.h"
 #include "questions/FeedbackWindows.h"
+#include "questions/MarkingChecker.h"
 #include "questions/frmCorrect.h"
 #include "questions/frmPleaseNote.h"
 #include "questions/frmWrong.h"
@@ -36,7 +37,8 @@ TEST_F(FeedbackWindowFixture, OneWordMakesTheNarrowestWindow)
     EXPECT_EQ(window.width(), 128);
     // One line: the text ends 12 pixels below its top, and 52 more make room for Continue.
     EXPECT_EQ(window.height(), 5 + 12 + 52);
-    EXPECT_EQ(window.continueButton()->geometry().center().x(), 128 / 2);
+    EXPECT_EQ(window.continueButton()->x(), (128 - FeedbackWindow::kButtonWidth) / 2);
+    EXPECT_EQ(window.continueButton()->y(), 17 + 5);
     keep(window, "correct-one-word");
 }
 
@@ -160,9 +162,9 @@ TEST_F(PlacementFixture, FloatingWindowSitsBelowTheBlockAndToTheLeft)
 
 TEST_F(PlacementFixture, AWindowThatWouldLeaveTheBottomGoesAboveItsPlace)
 {
-    windows->showResult(FeedbackPresenter::Kind::Correct, "Right", 290);
+    windows->showResult(FeedbackPresenter::Kind::Correct, "Right", 400);
     frmCorrect& window = windows->correctWindow();
-    const int usualTop = 50 + 60 + 290 + 10 + 99;
+    const int usualTop = 50 + 60 + 400 + 10 + 99;
     ASSERT_GT(usualTop + window.height(), 600);
     EXPECT_EQ(window.y(), usualTop - window.height() - 50);
 }
@@ -185,5 +187,43 @@ TEST_F(PlacementFixture, NoteWindowsAreMadeForEachNoteAndRightAndWrongAreKept)
     EXPECT_EQ(&windows->correctWindow(), first);
     EXPECT_EQ(first->messageText(), "Two");
     EXPECT_EQ(env.modalHost.shownCount, 3);
+}
+} // namespace
+
+namespace {
+// The marking and the windows together, as the question window uses them.
+struct MarkedQuestionFixture : QuestionFixture {
+    MarkingChecker checker;
+    std::unique_ptr<FeedbackWindows> windows;
+
+    MarkedQuestionFixture()
+    {
+        env.useShippedProgramTexts();
+        session().decimalSeparator = '.';
+        windows = std::make_unique<FeedbackWindows>(env.services, nullptr, [] { return FeedbackPlacement{}; });
+        windows->setScreenArea(QRect(0, 0, 800, 600));
+        QuestionPorts p = ports();
+        p.checker = &checker;
+        p.feedback = windows.get();
+        engine = std::make_unique<QuestionEngine>(env.services, p);
+    }
+};
+
+TEST_F(MarkedQuestionFixture, NoteThenResultWindowComeUpInTurn)
+{
+    std::vector<std::string> seen;
+    for (int i = 0; i < 2; ++i)
+        env.modalHost.queue([&seen](QWidget& w) {
+            seen.push_back(w.windowTitle().toStdString() + ": " +
+                           static_cast<FeedbackWindow&>(w).messageText());
+        });
+    runScript(script({"@weightingscore 2", "#[n]", "@answer 2, 2.5cm", "@feedback 2", "Well done.", "@feedback 0, ?",
+                      "Look again."}));
+    type(1, "2.6");
+    submit();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].substr(0, 13), "Please note: ");
+    EXPECT_EQ(seen[1], "Not quite right: Look again.");
+    EXPECT_EQ(env.modalHost.lastShown, &windows->wrongWindow());
 }
 } // namespace

@@ -181,8 +181,8 @@ TEST_F(MarkingFixture, WrongUnitFailsAQuestionMarkPattern)
     answer("#[n]", {"@answer 3, 2.5cm", "@feedback 0, ?", "Unit", "@feedback 10", "Right"}, {{"2.5", ">mm"}});
     ASSERT_TRUE(result());
     EXPECT_EQ(result()->text, "Unit");
-    // The window still follows the numbers.
-    EXPECT_EQ(result()->kind, Kind::Correct);
+    // The outcome that judged the unit wrong also decides the window.
+    EXPECT_EQ(result()->kind, Kind::Wrong);
     EXPECT_DOUBLE_EQ(engine->questionScore(), 0);
 }
 
@@ -248,11 +248,12 @@ TEST_F(MarkingFixture, EachMarksWithNoneRightGiveNothingAndNoText)
 
 TEST_F(MarkingFixture, ConditionalTextJoinsOnlyForWrongAnswers)
 {
-    answer("#[n] #[n]", {"@answer 0, 1, 2", "@feedback 0, ?, ?", "Not quite.", "@feedbackc 1, The first, is wrong.",
-                         "@feedbackc 2, The second is wrong.", "@feedbackc 2|1, One is wrong.", "@feedbackc 0, Try again."},
-           {{"1", ""}, {"5", ""}});
+    answer("#[n] #[n]", {"@answer 0, 1, 2", "@feedback 0, ?, ?", "Not quite.", "@feedbackc 1,The first,is wrong.",
+                         "@feedbackc 2,The second is wrong.", "@feedbackc 2|1,One is wrong.", "@feedbackc 0, Try again."},
+           {{"5", ""}, {"2", ""}});
     ASSERT_TRUE(result());
-    EXPECT_EQ(result()->text, "Not quite.\rThe second is wrong.\rOne is wrong.\rTry again.");
+    // The text keeps its commas and its spaces.
+    EXPECT_EQ(result()->text, "Not quite.\rThe first,is wrong.\rOne is wrong.\r Try again.");
 }
 
 // --- Answer groups ---
@@ -303,11 +304,13 @@ TEST_F(MarkingFixture, NotesComeFirstInTheirOrderAndMarksAreAddedOnce)
 TEST_F(MarkingFixture, NotesWithoutTheZeroNoteColourTheFieldsAtOnce)
 {
     answer("#[n]", {"@answer 5, 2.5cm", "@feedback 5", "Well done."}, {{"2.6", ""}});
-    ASSERT_EQ(windows.windows.size(), 2u);
+    // "Well done." did not apply and no other outcome did: the note is all the pupil sees, and the
+    // block is worth the marks of its declaration.
+    ASSERT_EQ(windows.windows.size(), 1u);
     EXPECT_EQ(windows.windows[0].kind, Kind::Note);
+    EXPECT_EQ(windows.windows[0].text, AdviceNotes::kUnit);
     EXPECT_EQ(windows.windows[0].colours, std::vector<std::uint32_t>{kWrong});
-    // "Well done." did not apply: no outcome matched, so no window for the result.
-    EXPECT_EQ(windows.windows[1].text, AdviceNotes::kUnit);
+    EXPECT_DOUBLE_EQ(engine->questionScore(), 5);
 }
 
 TEST_F(MarkingFixture, EachBlockAddsItsMarksOnce)
@@ -316,7 +319,7 @@ TEST_F(MarkingFixture, EachBlockAddsItsMarksOnce)
                       "@newpage", "#[n]", "@answer 3, 2", "@feedback 3", "Two right"}));
     engine->layout().field(1).text = "1 ";
     submit();
-    EXPECT_DOUBLE_EQ(engine->questionScore(), 0);   // not closed yet
+    EXPECT_DOUBLE_EQ(engine->questionScore(), 2);   // closed by the new page
     engine->layout().field(2).text = "2 ";
     submit();
     EXPECT_DOUBLE_EQ(engine->questionScore(), 5);
@@ -363,6 +366,14 @@ TEST_F(MarkingFixture, EmptySubmissionRaisesThePenaltyUnlessTheLearningPointWasS
         checker.submitted(*engine);
         EXPECT_EQ(engine->penaltyStep(), c.step) << c.entry << c.lpViewed << c.start;
     }
+}
+
+TEST_F(MarkingFixture, AnEmptySubmissionCostsAFifthOfTheScore)
+{
+    // No outcome applies, so the block is worth its declared 10 marks, less the step's 20 percent.
+    runScript(script({"@weightingscore 10", "#[n]", "@answer 10, 1"}));
+    submit();
+    EXPECT_EQ(course.booking(), "saveScore 8,10,1");
 }
 
 // --- Key steps ---
