@@ -11,6 +11,7 @@
 #include "presenter/LpPageAttachments.h"
 #include "presenter/frmIndex.h"
 #include "presenter/frmRealLP.h"
+#include "tools/frmFormulae.h"
 #include "tools/frmKeyPoints.h"
 #include "questions/frmRealQuestion.h"
 #include "tools/frmCalculatorReal.h"
@@ -19,7 +20,8 @@
 
 ProgramWindowFactory::ProgramWindowFactory(Services& services, CourseDataBase& course)
     : services_(services), course_(course), dockedLinks_(course, CourseCatalogue::Presenter::Docked),
-      floatingLinks_(course, CourseCatalogue::Presenter::IndexCopy), questionCourse_(course)
+      floatingLinks_(course, CourseCatalogue::Presenter::IndexCopy), questionCourse_(course),
+      formulaEditor_(services.prompter), questionTools_(formulaEditor_, offeredKeySteps_)
 {
 }
 
@@ -43,6 +45,7 @@ PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent)
     ports.runControl = &questionLinks_;
     ports.dialogs = &questionLinks_;
     ports.course = &questionCourse_;
+    ports.tools = &questionTools_;
     // The docked question belongs to the course run; the floating copy is the main window's own.
     const bool docked = !mainWindow_ || parent != mainWindow_->floatingWindow();
     return new frmRealQuestion(services_, ports, parent, docked);
@@ -85,6 +88,8 @@ QWidget* ProgramWindowFactory::createUtilityWindow(int utility, QWidget* owner)
         return new frmCalculatorReal(services_, owner, host);
     case 1:
         return new frmUnits(services_, owner, host);
+    case 2:
+        return new frmFormulae(services_, owner, formulaEditor_);
     case 3:
         return new frmKeyPoints(services_, owner, host, [this] { loadKeyStepTable(*services_.media); }, &offeredKeySteps_);
     case 4: {

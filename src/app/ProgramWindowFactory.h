@@ -1,6 +1,8 @@
 #pragma once
 #include "app/CatalogueLinks.h"
 #include "app/MainWindowQuestionLinks.h"
+#include "app/ProgramQuestionTools.h"
+#include "tools/FormulaEditor.h"
 #include "questions/DataBaseQuestionCourse.h"
 #include "tools/KeyStepToolTransfer.h"
 #include "tools/OfferedKeySteps.h"
@@ -22,6 +24,7 @@ public:
     {
         mainWindow_ = window;
         questionLinks_.setMainWindow(window);
+        questionTools_.setMainWindow(window);
     }
 
     PresenterPort* createLearningPoint(QWidget* parent, bool courseWindow = true) override;
@@ -39,10 +42,14 @@ private:
     CatalogueLinks dockedLinks_;
     CatalogueLinks floatingLinks_;
     MainWindowQuestionLinks questionLinks_;
+    DataBaseQuestionCourse questionCourse_;
     KeyStepToolTransfer keyStepTransfer_;
     // The key steps a question offers, kept while the viewer is closed and reopened.
     OfferedKeySteps offeredKeySteps_;
-    DataBaseQuestionCourse questionCourse_;
+    // The one equation editor of the run: the question page draws formulas through it while its
+    // window is closed.
+    FormulaEditor formulaEditor_;
+    ProgramQuestionTools questionTools_;
 
     // NewLearnerHost
     void tutorial() override;

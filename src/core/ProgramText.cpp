@@ -17,6 +17,8 @@ void ProgramText::configure(std::filesystem::path file, Prompter* prompter)
 
 void ProgramText::reset()
 {
+    // The prompter may not outlive its owner; the next configure() names the new one.
+    prompter_ = nullptr;
     attempted_ = false;
     loaded_ = false;
     texts_.fill(std::string());
