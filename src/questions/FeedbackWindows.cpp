@@ -11,26 +11,26 @@ FeedbackWindows::FeedbackWindows(const Services& services, QWidget* owner, Place
 {
 }
 
-FeedbackWindows::~FeedbackWindows() = default;
+FeedbackWindows::~FeedbackWindows() { unloadAll(); }
 
 frmCorrect& FeedbackWindows::correctWindow()
 {
     if (!correct_)
-        correct_ = std::make_unique<frmCorrect>(services_, owner_);
+        correct_ = new frmCorrect(services_, owner_);
     return *correct_;
 }
 
 frmWrong& FeedbackWindows::wrongWindow()
 {
     if (!wrong_)
-        wrong_ = std::make_unique<frmWrong>(services_, owner_);
+        wrong_ = new frmWrong(services_, owner_);
     return *wrong_;
 }
 
 void FeedbackWindows::unloadAll()
 {
-    correct_.reset();
-    wrong_.reset();
+    delete correct_.data();
+    delete wrong_.data();
 }
 
 void FeedbackWindows::showResult(Kind kind, const std::string& text, int blockBottom)

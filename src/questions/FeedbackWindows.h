@@ -2,9 +2,9 @@
 #include "core/Services.h"
 #include "questions/FeedbackPlacement.h"
 #include "questions/FeedbackPresenter.h"
+#include <QPointer>
 #include <QRect>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class FeedbackWindow;
@@ -39,10 +39,11 @@ public:
 
 private:
     Services services_;
-    QWidget* owner_;
+    QPointer<QWidget> owner_;
     PlacementSource placement_;
-    std::unique_ptr<frmCorrect> correct_;
-    std::unique_ptr<frmWrong> wrong_;
+    // The main window owns them as its children; these go null if it deletes them first.
+    QPointer<frmCorrect> correct_;
+    QPointer<frmWrong> wrong_;
     std::optional<QRect> screenArea_;
 
     void place(FeedbackWindow& window, const FeedbackPlacement& placement, const std::string& text, int blockBottom);

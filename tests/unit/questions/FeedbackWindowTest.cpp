@@ -9,6 +9,7 @@
 #include "questions/frmWrong.h"
 #include "support/QtTestApp.h"
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QApplication>
 
@@ -191,6 +192,18 @@ TEST_F(PlacementFixture, NoteWindowsAreMadeForEachNoteAndRightAndWrongAreKept)
 } // namespace
 
 namespace {
+TEST_F(FeedbackWindowFixture, KeptWindowsGoWithTheMainWindow)
+{
+    auto owner = std::make_unique<QWidget>();
+    FeedbackWindows windows(env.services, owner.get(), {});
+    QPointer<FeedbackWindow> kept = &windows.correctWindow();
+    EXPECT_EQ(kept->parentWidget(), owner.get());
+    owner.reset();
+    EXPECT_TRUE(kept.isNull());
+    // Asked again, it is made anew (and the presenter's own end does not delete it twice).
+    EXPECT_EQ(windows.correctWindow().parentWidget(), nullptr);
+}
+
 // The marking and the windows together, as the question window uses them.
 struct MarkedQuestionFixture : QuestionFixture {
     MarkingChecker checker;
