@@ -83,7 +83,7 @@ bool putNumberOrUnit(Field& field, int flags, const std::string& value, char sep
         field.text = numberWithUnit(withoutTrailingSeparator(number, separator), field.unitMarker);
     } else {
         std::string marker = value.substr(0, kUnitLength);
-        field.text = numberWithUnit(numberInField(field, separator), marker);
+        field.text = numberWithUnit(withoutTrailingSeparator(numberInField(field, separator), separator), marker);
         field.unitMarker = marker;
     }
     if (field.text == " ")

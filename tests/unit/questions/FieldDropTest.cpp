@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"negativeTakesNegativePounds", N, "", "-12 ", Unit, "<\xA3", '.', "-\xA3" "12 ", "<-\xA3", true},
         DropCase{"unitReplacesPounds", N, "<\xA3", "\xA3" "12 ", Unit, ">cm", '.', "12cm ", ">cm", true},
         DropCase{"unitReplacesUnit", N, ">cm", "12cm ", Unit, ">m\x88", '.', "12m\x88 ", ">m\x88", true},
+        DropCase{"unitDropsTrailingSeparator", N, "", "12. ", Unit, ">cm", '.', "12cm ", ">cm", true},
         DropCase{"unitOnEmptyField", N, "", "", Unit, ">cm", '.', "cm ", ">cm", true},
         DropCase{"unitKeepsStandardForm", N, "", "3\xD7" "10\xBB\x86\x8B ", Unit, ">cm", '.',
                  "3\xD7" "10\xBB\x86\x8B" "cm ", ">cm", true},
