@@ -1,6 +1,7 @@
 #include "QuestionFixture.h"
 #include "questions/AnswerEntry.h"
 #include "questions/QuestionPointer.h"
+#include "core/ContextMenuService.h"
 #include "tools/ToolClipboardText.h"
 
 namespace {
@@ -207,3 +208,51 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"letterRefusesNumbers", "a", "QuorvantaData,1,3", false, false},
                       MenuCase{"pictureTakesHotSpots", "p", "QuorvantaData,16,1", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct RecordingMenu : ContextMenuService {
+    std::vector<std::string> topics;
+    std::vector<bool> ownEntries;
+    void showContextMenu(const std::string& helpTopic, const std::string&, bool, bool forControl) override
+    {
+        topics.push_back(helpTopic);
+        ownEntries.push_back(forControl);
+    }
+};
+} // namespace
+
+TEST_F(EntryFixture, AFieldsValueDragsToAnotherFieldAndDoubleClickCopiesIt)
+{
+    open({"@at 10,10", "#p\xA3" "4#", "@inputwidth 60", "#[n] #[n]", "@answer 1, 1, 2"});
+    QuestionPointer pointer(*engine, entry.get());
+    field(1).text = "12cm ";
+    field(1).unitMarker = ">cm";
+    pointer.mouseDown(midX(field(1).rect), midY(field(1).rect), true);
+    EXPECT_EQ(ToolClipboardText::make(session().dragFlags, session().dragValue), "QuorvantaData,5,12,>cm");
+    pointer.drop(midX(field(2).rect), midY(field(2).rect));
+    EXPECT_EQ(field(2).text, "12cm ");
+
+    pointer.doubleClick(midX(field(1).rect), midY(field(1).rect));
+    EXPECT_EQ(env.clipboard.text(), "QuorvantaData,5,12,>cm");
+    const auto& item = engine->layout().item(1);
+    pointer.doubleClick(item.x + 2, item.y + 2);
+    EXPECT_EQ(env.clipboard.text(), "QuorvantaData,5,4,<\xA3");
+}
+
+TEST_F(EntryFixture, RightButtonOpensTheSharedMenuWithTheTargetsHelp)
+{
+    RecordingMenu menu;
+    env.services.contextMenu = &menu;
+    engine = std::make_unique<QuestionEngine>(env.services, ports());
+    open({"@at 10,10", "#pcm#", "@inputwidth 60", "#[a]", "@answer 1, x"});
+    QuestionPointer pointer(*engine, entry.get());
+    pointer.mouseDown(midX(field(1).rect), midY(field(1).rect), false);
+    const auto& item = engine->layout().item(1);
+    pointer.mouseDown(item.x + 2, item.y + 2, false);
+    EXPECT_EQ(entry->copyText(), "QuorvantaData,4,>cm");
+    pointer.mouseDown(245, 276, false);   // forward icon
+    EXPECT_TRUE(pointer.menuOnForward());
+    pointer.mouseDown(245, 258, false);   // back icon
+    EXPECT_EQ(menu.topics, (std::vector<std::string>{"259", "252", "229", "228"}));
+    EXPECT_EQ(menu.ownEntries, (std::vector<bool>{true, true, true, false}));
+}
