@@ -45,8 +45,3 @@ void MainWindowQuestionLinks::focusUtility(int utility)
     }
 }
 
-void MainWindowQuestionLinks::showTakeABreak()
-{
-    if (window_)
-        window_->takeABreak();
-}

@@ -1,12 +1,11 @@
 #pragma once
-#include "questions/QuestionDialogs.h"
 #include "questions/QuestionRunControl.h"
 
 class frmBackground;
 
 // The question page's view of the main window: the run control, the learning point behind the
-// question, the utility windows and the break reminder.
-class MainWindowQuestionLinks : public QuestionRunControl, public QuestionDialogs {
+// question and the utility windows.
+class MainWindowQuestionLinks : public QuestionRunControl {
 public:
     void setMainWindow(frmBackground* window) { window_ = window; }
 
@@ -17,7 +16,6 @@ public:
     bool utilityOpen(int utility) const override;
     void openUtility(int utility) override;
     void focusUtility(int utility) override;
-    void showTakeABreak() override;
 
 private:
     frmBackground* window_ = nullptr;

@@ -4,7 +4,9 @@
 #include "dialogs/frmNew.h"
 #include "dialogs/frmRunWhatMode.h"
 #include "app/WorkArea.h"
+#include "menu/GradeTable.h"
 #include "menu/frmOptionControl.h"
+#include "app/Docking.h"
 #include "core/Services.h"
 #include "core/SessionState.h"
 #include "presenter/KeyStepTable.h"
@@ -13,7 +15,10 @@
 #include "presenter/frmRealLP.h"
 #include "tools/frmFormulae.h"
 #include "tools/frmKeyPoints.h"
+#include "questions/FeedbackWindows.h"
+#include "questions/MarkingChecker.h"
 #include "questions/frmRealQuestion.h"
+#include <QPointer>
 #include "tools/frmCalculatorReal.h"
 #include "tools/frmNotes.h"
 #include "tools/frmUnits.h"
@@ -39,16 +44,74 @@ PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent, bool c
     return window;
 }
 
+struct ProgramWindowFactory::QuestionMarking {
+    MarkingChecker checker;
+    std::unique_ptr<FeedbackWindows> feedback;
+    QPointer<QWidget> window;
+};
+
+ProgramWindowFactory::~ProgramWindowFactory() = default;
+
+void ProgramWindowFactory::makeQuestionDialogs()
+{
+    QuestionWindowDialogs::Links links;
+    links.mainWindow = mainWindow_;
+    links.passes = [](double mark, double maximum) { return GradeTable::gradeFor(mark, maximum); };
+    links.takeABreak = [this] {
+        if (mainWindow_)
+            mainWindow_->takeABreak();
+    };
+    links.centre = [](QWidget& w) { centreWindow(w); };
+    links.placeAccessDialog = [this](QWidget& w) {
+        if (!mainWindow_)
+            return;
+        // Over the staff room, as the other run dialogs.
+        const QPoint desk = mainWindow_->workArea().mapToGlobal(QPoint(0, 0));
+        w.move(desk.x() + WorkArea::kStaffRoomAt.x() - 10, desk.y() + WorkArea::kStaffRoomAt.y() + 18 + 188);
+    };
+    questionDialogs_ = std::make_unique<QuestionWindowDialogs>(services_, links);
+}
+
+void ProgramWindowFactory::closeFeedbackWindows()
+{
+    for (auto& [window, marking] : marking_)
+        marking->feedback->unloadAll();
+}
+
 PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent)
 {
     QuestionPorts ports;
     ports.runControl = &questionLinks_;
-    ports.dialogs = &questionLinks_;
+    if (!questionDialogs_)
+        makeQuestionDialogs();
+    ports.dialogs = questionDialogs_.get();
     ports.course = &questionCourse_;
     ports.tools = &questionTools_;
     // The docked question belongs to the course run; the floating copy is the main window's own.
     const bool docked = !mainWindow_ || parent != mainWindow_->floatingWindow();
-    return new frmRealQuestion(services_, ports, parent, docked);
+    auto marking = std::make_unique<QuestionMarking>();
+    QuestionMarking* m = marking.get();
+    marking->feedback = std::make_unique<FeedbackWindows>(services_, mainWindow_, [this, m, docked] {
+        FeedbackPlacement p;
+        p.docked = docked;
+        if (mainWindow_) {
+            p.mainWindow = mainWindow_->frameGeometry().topLeft();
+            p.workArea = mainWindow_->workArea().pos();
+            p.questionLeft = mainWindow_->questionLeft();
+            if (QWidget* floating = mainWindow_->floatingWindow())
+                p.floatingWindow = floating->pos();
+        }
+        p.asker = m->window.data();
+        return p;
+    });
+    ports.checker = &marking->checker;
+    ports.feedback = marking->feedback.get();
+    auto* window = new frmRealQuestion(services_, ports, parent, docked);
+    marking->window = window;
+    QObject* key = window;
+    marking_[key] = std::move(marking);
+    QObject::connect(window, &QObject::destroyed, [this, key] { marking_.erase(key); });
+    return window;
 }
 
 TopicMenuPort* ProgramWindowFactory::createTopicMenu(QWidget* parent)

@@ -3,7 +3,10 @@
 #include "app/MainWindowQuestionLinks.h"
 #include "app/ProgramQuestionTools.h"
 #include "tools/FormulaEditor.h"
+#include <map>
+#include <memory>
 #include "questions/DataBaseQuestionCourse.h"
+#include "questions/QuestionWindowDialogs.h"
 #include "tools/KeyStepToolTransfer.h"
 #include "tools/OfferedKeySteps.h"
 #include "app/PlaceholderWindows.h"
@@ -20,11 +23,15 @@ class ProgramWindowFactory : public WindowFactory, private NewLearnerHost {
 public:
     ProgramWindowFactory(Services& services, CourseDataBase& course);
     // The main window, once it exists: the new-learner dialog reaches the run through it.
+    ~ProgramWindowFactory() override;
+    // Closes every feedback window (the exam clock ran out).
+    void closeFeedbackWindows() override;
     void setMainWindow(frmBackground* window)
     {
         mainWindow_ = window;
         questionLinks_.setMainWindow(window);
         questionTools_.setMainWindow(window);
+        makeQuestionDialogs();
     }
 
     PresenterPort* createLearningPoint(QWidget* parent, bool courseWindow = true) override;
@@ -43,6 +50,7 @@ private:
     CatalogueLinks floatingLinks_;
     MainWindowQuestionLinks questionLinks_;
     DataBaseQuestionCourse questionCourse_;
+    std::unique_ptr<QuestionWindowDialogs> questionDialogs_;
     KeyStepToolTransfer keyStepTransfer_;
     // The key steps a question offers, kept while the viewer is closed and reopened.
     OfferedKeySteps offeredKeySteps_;
@@ -50,6 +58,12 @@ private:
     // window is closed.
     FormulaEditor formulaEditor_;
     ProgramQuestionTools questionTools_;
+    // Marking keeps the state of the block being marked, so each question window (docked or
+    // floating) has its own checker and feedback windows; they go when the window goes.
+    struct QuestionMarking;
+    std::map<QObject*, std::unique_ptr<QuestionMarking>> marking_;
+
+    void makeQuestionDialogs();
 
     // NewLearnerHost
     void tutorial() override;

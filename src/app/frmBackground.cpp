@@ -12,7 +12,10 @@
 #include "course/CourseDataBase.h"
 #include "course/LearnerFileCommands.h"
 #include "menu/frmOptionControl.h"
+#include "menu/ExamScorePage.h"
+#include "menu/GradeTable.h"
 #include "menu/frmProgress.h"
+#include "questions/frmExamOver.h"
 #include "core/EditTarget.h"
 #include "core/MediaVolume.h"
 #include "core/ProgramText.h"
@@ -352,6 +355,17 @@ void frmBackground::takeABreak()
     }
 }
 
+void frmBackground::showExamOver()
+{
+    if (!database_)
+        return;
+    const LearnerRecord& record = database_->record();
+    const double percentage = ExamScorePage::percentage(record);
+    frmExamOver over(this, services_, record.examPosition, percentage, GradeTable::gradeFor(percentage));
+    centreWindow(over);
+    services_.modalHost->runModal(over);
+}
+
 void frmBackground::showAbout()
 {
     frmSplashScreen about(this);
@@ -498,9 +512,10 @@ void frmBackground::executeProgram(const std::string& from)
         }
         if (st.currentNode != 0) {
             if (st.runMode == 3) {
-                if (course_.examPosition() >= 17)
+                if (course_.examPosition() >= 17) {
                     st.currentNode = 0;
-                else
+                    showExamOver();
+                } else
                     course_.getExamScript();
             } else {
                 st.currentNode = static_cast<std::int16_t>(course_.getDatabaseInformation(st.currentNode, 2));
@@ -931,6 +946,9 @@ void frmBackground::examTimer_Timer()
         services_.scheduler->stop(examTimer_);
         examTimer_ = 0;
         frmProgress::closeOpenWindow();
+        factory_.closeFeedbackWindows();
+        showExamOver();
+        mnureturn_click();
     }
 }
 

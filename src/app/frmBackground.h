@@ -152,6 +152,8 @@ private:
     void utilityWindowHidden(int utility);
     void showAbout();
     void mnuPreferences_Click();
+    // The exam-over window with the exam's score and grade.
+    void showExamOver();
     void ensureFloatingWindow();
     void startExamClock();
     void stopExamClock();
