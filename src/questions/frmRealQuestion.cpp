@@ -177,12 +177,16 @@ void frmRealQuestion::mousePressEvent(QMouseEvent* event)
         return;
     pointer_.mouseDown(at.x(), at.y(), left);
     dragArmed_ = left && ToolDragPayload::active();
+    pressedAt_ = at;
     update();
 }
 
 void frmRealQuestion::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragArmed_ && (event->buttons() & Qt::LeftButton) && ToolDragPayload::active())
+    // A hand that trembles while clicking a field should not start a drag.
+    const QPoint moved = event->position().toPoint() - pressedAt_;
+    if (dragArmed_ && (event->buttons() & Qt::LeftButton) && ToolDragPayload::active() &&
+        moved.manhattanLength() >= QApplication::startDragDistance())
         startDrag();
 }
 

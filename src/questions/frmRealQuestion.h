@@ -66,6 +66,7 @@ private:
     QuestionPointer pointer_;
     std::function<QAction*(int)> contextEntry_;
     bool dragArmed_ = false;
+    QPoint pressedAt_;
 
     void becomeClipboardTarget();
     void startDrag();
