@@ -95,6 +95,12 @@ bool AnswerEntry::mayEditCurrent() const
     return engine_.mayEnterAnswers() && fieldInBlock(engine_.currentField());
 }
 
+bool AnswerEntry::mayTakeValues() const
+{
+    return !engine_.engineBusy() && engine_.block().open && engine_.waitingForAnswer() && engine_.onLastPage() &&
+           !engine_.answerShown();
+}
+
 bool AnswerEntry::typeKey(char key)
 {
     if (engine_.engineBusy())
@@ -264,7 +270,7 @@ void AnswerEntry::cutField()
 
 void AnswerEntry::clearField()
 {
-    if (!engine_.mayEnterAnswers())
+    if (!mayTakeValues())
         return;
     if (pasteTarget_.kind == PasteTarget::KeyStep) {
         if (pasteTarget_.n == 0 || pasteTarget_.n != blockKeyStepField())
@@ -287,7 +293,7 @@ void AnswerEntry::pasteField()
         !ToolDragPayload::takeFromToolText(engine_.services().clipboard->text()))
         return;
     if (pasteTarget_.kind == PasteTarget::KeyStep) {
-        if (engine_.mayEnterAnswers() && pasteTarget_.n != 0 && pasteTarget_.n == blockKeyStepField()) {
+        if (mayTakeValues() && pasteTarget_.n != 0 && pasteTarget_.n == blockKeyStepField()) {
             engine_.layout().keyStepField(pasteTarget_.n).text = session().dragValue;
             engine_.drawKeyStepField(pasteTarget_.n);
         }
@@ -301,7 +307,7 @@ void AnswerEntry::pasteField()
 
 void AnswerEntry::putPayload(int n)
 {
-    if (engine_.mayEnterAnswers() && fieldInBlock(n)) {
+    if (mayTakeValues() && fieldInBlock(n)) {
         engine_.selectField(n);
         QuestionLayout::AnswerField& field = engine_.layout().field(n);
         if (FieldDrop::putValue(field, session().dragFlags, session().dragValue, session().decimalSeparator))
@@ -313,7 +319,7 @@ void AnswerEntry::putPayload(int n)
 void AnswerEntry::dropAt(int x, int y)
 {
     const int flags = session().dragFlags;
-    if (engine_.mayEnterAnswers()) {
+    if (mayTakeValues()) {
         if (engine_.block().keyStepAnswering) {
             const int k = blockKeyStepField();
             if (k != 0 && (flags & ToolTextFlags::FreeText) && engine_.layout().keyStepField(k).rect.contains(x, y)) {
@@ -350,7 +356,7 @@ AnswerEntry::EditMenu AnswerEntry::editMenu(const std::string& clipboardText) co
 {
     EditMenu menu;
     menu.copy = !copyText_.empty();
-    const bool editable = engine_.mayEnterAnswers();
+    const bool editable = mayTakeValues();
     if (pasteTarget_.kind == PasteTarget::KeyStep) {
         menu.paste = editable && pasteTarget_.n != 0 && pasteTarget_.n == blockKeyStepField() &&
                      toolTextHasFlag(clipboardText, ToolTextFlags::FreeText);

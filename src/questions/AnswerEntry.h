@@ -81,6 +81,8 @@ private:
     PasteTarget pasteTarget_;
 
     bool mayEditCurrent() const;
+    // Drops and pastes also reach the picture fields of a hot-spot block, where keys do nothing.
+    bool mayTakeValues() const;
     void enter();
     void copyKey();
     PasteTarget keyTarget() const;

@@ -256,3 +256,19 @@ TEST_F(EntryFixture, RightButtonOpensTheSharedMenuWithTheTargetsHelp)
     EXPECT_EQ(menu.topics, (std::vector<std::string>{"259", "252", "229", "228"}));
     EXPECT_EQ(menu.ownEntries, (std::vector<bool>{true, true, true, false}));
 }
+
+TEST_F(EntryFixture, FramedHotSpotCarriesItsNumberIntoAPictureField)
+{
+    open({"@atgraphic 10,10", "@hspicture red.bmp", "@at 10,150", "#[p]", "@answer 1, 1"});
+    ASSERT_TRUE(engine->hotSpotFieldMode());
+    QuestionPointer pointer(*engine, entry.get());
+    const auto& frame = engine->hotSpots().at(0).frame;
+    pointer.mouseDown(frame.left + 1, frame.top + 1, true);
+    EXPECT_EQ(ToolClipboardText::make(session().dragFlags, session().dragValue), "QuorvantaData,16,1");
+    EXPECT_EQ(pointer.dragUnitCode(), "") << "the picture-card icon shows";
+    pointer.drop(midX(field(1).rect), midY(field(1).rect));
+    EXPECT_EQ(field(1).text, "1");
+    EXPECT_EQ(session().dragFlags, 0);
+    EXPECT_EQ(engine->surface().pixel(field(1).rect.left + 3, field(1).rect.top + 3), 0xFF0000u)
+        << "the field shows the hot spot's picture";
+}

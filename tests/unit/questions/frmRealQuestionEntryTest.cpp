@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <cstdlib>
 
 namespace {
 void press(QWidget& w, Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -103,7 +104,8 @@ TEST_F(WindowEntryFixture, KeysPasteAndDropsFillTheFields)
     EXPECT_EQ(field(4).text, "");
     typeText(*window, "x");
 
-    window->grab().save("/tmp/entry-filled-fields.png");
+    if (const char* folder = std::getenv("QV_SNAPSHOT_DIR"))
+        window->grab().save(QString::fromLocal8Bit(folder) + "/question-filled-fields.png");
     press(*window, Qt::Key_Return);
     EXPECT_TRUE(window->engine().questionDone());
 }
