@@ -1,4 +1,7 @@
 #include "QuestionFixture.h"
+#include <QImage>
+#include <QString>
+#include <cstdlib>
 #include "questions/AnswerEntry.h"
 #include "questions/QuestionPointer.h"
 #include "core/ContextMenuService.h"
@@ -271,4 +274,6 @@ TEST_F(EntryFixture, FramedHotSpotCarriesItsNumberIntoAPictureField)
     EXPECT_EQ(session().dragFlags, 0);
     EXPECT_EQ(engine->surface().pixel(field(1).rect.left + 3, field(1).rect.top + 3), 0xFF0000u)
         << "the field shows the hot spot's picture";
+    if (const char* folder = std::getenv("QV_SNAPSHOT_DIR"))
+        engine->surface().image().save(QString::fromLocal8Bit(folder) + "/question-picture-field.png");
 }
