@@ -107,6 +107,7 @@ PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent)
     ports.checker = &marking->checker;
     ports.feedback = marking->feedback.get();
     auto* window = new frmRealQuestion(services_, ports, parent, docked);
+    window->setContextEntries([this](int entry) { return mainWindow_ ? mainWindow_->contextEntry(entry) : nullptr; });
     marking->window = window;
     QObject* key = window;
     marking_[key] = std::move(marking);

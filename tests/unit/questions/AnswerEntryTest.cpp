@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"commaLocale", "n", ',', "1,5.", "1,5 "},
                       TypingCase{"signSwitches", "n", '.', "-4-", "4 "},
                       TypingCase{"signThenDigits", "n", '.', "-45", "-45 "},
-                      TypingCase{"lettersIgnoredInNumbers", "n", '.', "3x", "3 "},
+                      TypingCase{"lettersIgnoredInNumbers", "n", '.', "3a", "3 "},
                       TypingCase{"eleventhDigitRefused", "n", '.', "12345678901", "1234567890 "},
                       TypingCase{"backspace", "n", '.', "123<", "12 "},
                       TypingCase{"backspaceToEmpty", "n", '.', "1<", ""},
