@@ -24,7 +24,7 @@ public:
             perOperation.push_back(took.count() / operationsPerRound);
         }
         std::sort(perOperation.begin(), perOperation.end());
-        std::printf("%-44s median %10.3f us   min %10.3f us   (%d x %d)\n", name,
+        std::printf("%-58s median %10.3f us   min %10.3f us   (%d x %d)\n", name,
                     perOperation[perOperation.size() / 2], perOperation.front(), rounds, operationsPerRound);
     }
 };

@@ -2,6 +2,8 @@
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) into build-fuzz/ and runs each one
 # for SECONDS (default 10), then prints one line per target: executions and findings.
 # Findings (crash-*, leak-*, timeout-*, oom-*) are kept in build-fuzz/findings/<target>/.
+# Inputs of earlier findings, tests/fixtures/fuzz-findings/<target without "fuzz_", "-" for "_">-*,
+# are replayed first; a replay that still fails counts as a finding.
 set -euo pipefail
 
 seconds="${1:-10}"
@@ -12,6 +14,7 @@ jobs="${FUZZ_JOBS:-2}"
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" >/dev/null
 
+rm -rf "$build/findings"
 corpus="$build/corpus"
 seeds="$build/seeds"
 rm -rf "$seeds"
@@ -51,11 +54,23 @@ targets=(fuzz_learner_file fuzz_course_map fuzz_script_file fuzz_key_step_file f
          fuzz_program_text fuzz_help_file fuzz_tool_clipboard_text fuzz_formula_raw_data
          fuzz_number_texts fuzz_calculator_keys fuzz_bmp_reader fuzz_wav)
 
-printf '%-26s %12s %10s %9s\n' target executions exec/s findings
+kept="$root/tests/fixtures/fuzz-findings"
+printf '%-26s %12s %10s %9s %8s\n' target executions exec/s findings replays
 total_findings=0
 for target in "${targets[@]}"; do
     mkdir -p "$corpus/$target" "$seeds/$target" "$build/findings/$target"
     log="$build/findings/$target.log"
+    prefix="$(echo "${target#fuzz_}" | tr '_' '-')-"
+    replays=0
+    failed_replays=0
+    for input in "$kept/$prefix"*; do
+        [ -f "$input" ] || continue
+        replays=$((replays + 1))
+        if ! ASAN_OPTIONS=detect_leaks=1 "$build/$target" "$input" >"$build/findings/$target.replay.log" 2>&1; then
+            failed_replays=$((failed_replays + 1))
+            cp "$input" "$build/findings/$target/replay-$(basename "$input")"
+        fi
+    done
     # A reader must answer in well under a second; a slower input is a finding too.
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
     "$build/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
@@ -65,7 +80,7 @@ for target in "${targets[@]}"; do
     rate=$(grep -m1 'stat::average_exec_per_sec' "$log" | awk '{print $2}')
     found=$(find "$build/findings/$target" -type f | wc -l)
     total_findings=$((total_findings + found))
-    printf '%-26s %12s %10s %9s\n' "$target" "${execs:-?}" "${rate:-?}" "$found"
+    printf '%-26s %12s %10s %9s %8s\n' "$target" "${execs:-?}" "${rate:-?}" "$found" "$((replays - failed_replays))/$replays ok"
 done
 echo "findings: $total_findings (inputs in $build/findings/, logs beside them)"
 [ "$total_findings" -eq 0 ]
