@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   espeak-ng sox
   xvfb xauth imagemagick poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

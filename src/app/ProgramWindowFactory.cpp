@@ -20,6 +20,7 @@
 #include "questions/frmRealQuestion.h"
 #include <QPointer>
 #include "tools/frmCalculatorReal.h"
+#include "tools/ToolClipboardText.h"
 #include "tools/frmNotes.h"
 #include "tools/frmUnits.h"
 
@@ -165,6 +166,7 @@ QWidget* ProgramWindowFactory::createUtilityWindow(int utility, QWidget* owner)
                 session().dataDirty = kTrue;
             }
         };
+        hooks.decodeToolText = [](const std::string& text) { return decodeToolText(text); };
         return new frmNotes(*services_.clipboard, *services_.printer, std::move(hooks), owner);
     }
     case 5:

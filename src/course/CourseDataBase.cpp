@@ -46,7 +46,7 @@ void CourseDataBase::newUserProfile()
 void CourseDataBase::createCStructure() { catalogue_.createCStructure(); }
 
 // The learner file named when the program starts: on success it becomes the learner's file.
-int CourseDataBase::getUserProfile(const std::string& path) { return fileCommands_.openFromCommandLine(path) ? 1 : 0; }
+int CourseDataBase::getUserProfile(const std::string& path) { return fileCommands_.openFromCommandLine(path); }
 
 bool CourseDataBase::askToSaveDataFirst() { return fileCommands_.askToSaveDataFirst(); }
 

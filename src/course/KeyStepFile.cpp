@@ -101,6 +101,9 @@ std::optional<KeyStep> usualRecord(std::string_view record)
     if (record.size() < 2)
         return std::nullopt;
     KeyStep step{recordNumber(record), recordTitle(record), record[1] == '>'};
+    // A title holding a line break cannot be written back as one record: not a usual record.
+    if (step.title.find_first_of("\r\n") != std::string::npos)
+        return std::nullopt;
     if (step.number < 0 || step.number > kMaxNumber || recordText(step) != record)
         return std::nullopt;
     return step;

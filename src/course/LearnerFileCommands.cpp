@@ -91,12 +91,12 @@ void LearnerFileCommands::adoptOpenedFile(const std::filesystem::path& path)
     state_.fastForward = kTrue;
 }
 
-bool LearnerFileCommands::openFromCommandLine(const std::string& path)
+int LearnerFileCommands::openFromCommandLine(const std::string& path)
 {
-    if (store_.getUserProfile(path) != 1)
-        return false;
-    adoptOpenedFile(path);
-    return true;
+    const int result = store_.getUserProfile(path);
+    if (result == 1)
+        adoptOpenedFile(path);
+    return result;
 }
 
 bool LearnerFileCommands::saveTo(const std::string& path)

@@ -39,7 +39,8 @@ public:
     // The learner file named on the command line. Only a file that was loaded becomes the
     // learner's file (a refused one must not be overwritten by the next Save); the catalogue
     // tables and maxima are rebuilt and fastForward set, and the main window then resumes.
-    bool openFromCommandLine(const std::string& path);
+    // Returns the reader's result: 1 loaded, anything else refused (the pupil has been told).
+    int openFromCommandLine(const std::string& path);
     // True when the record was written; also leaves the answer in lastSaveSucceeded.
     bool fileSave();
     bool fileSaveAs();

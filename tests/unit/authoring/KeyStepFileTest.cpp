@@ -64,6 +64,7 @@ TEST(KeyStepFile, OnlyUsualRecordsAreTakenApart)
     EXPECT_FALSE(KeyStepFile::usualRecord("x 3,x").has_value());   // another first character
     EXPECT_FALSE(KeyStepFile::usualRecord("  03,x").has_value());  // a leading zero
     EXPECT_FALSE(KeyStepFile::usualRecord("  3 ,x").has_value());
+    EXPECT_FALSE(KeyStepFile::usualRecord(" 33,a\nb").has_value()); // a line feed in the title (found by fuzzing)
     EXPECT_THROW(KeyStepFile::recordText({1000000000, "x", false}), std::invalid_argument);
     EXPECT_THROW(KeyStepFile::encode(std::string(32768, 'a')), std::length_error);
 }

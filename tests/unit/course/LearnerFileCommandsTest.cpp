@@ -188,13 +188,13 @@ TEST_F(LearnerFileCommandsTest, CommandLineFileBecomesTheLearnersFileOnlyWhenLoa
 {
     const auto foreign = env.root() / "letter.txt";
     std::ofstream(foreign, std::ios::binary) << "Dear Sir";
-    EXPECT_FALSE(commands().openFromCommandLine(foreign.string()));
+    EXPECT_NE(commands().openFromCommandLine(foreign.string()), 1);
     EXPECT_EQ(env.prompter.shown.back(), "T190");
     EXPECT_TRUE(state().dataFilePath.empty()) << "a later Save must not overwrite the letter";
 
     const auto file = env.root() / "Dee.QVM";
     ASSERT_TRUE(db->putUserProfile(file.string()));
-    EXPECT_TRUE(commands().openFromCommandLine(file.string()));
+    EXPECT_EQ(commands().openFromCommandLine(file.string()), 1);
     EXPECT_EQ(state().dataFilePath, file.string());
     EXPECT_EQ(state().dataFileTitle, "Dee.QVM");
     EXPECT_EQ(state().fastForward, kTrue);

@@ -29,12 +29,12 @@ int pageCount(const QByteArray& pdf)
 
 class QtPrinterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ensureQtApplication();
-        printer.printToPdfFile(pdf());
-    }
+    void SetUp() override { printer.printToPdfFile(pdf()); }
     fs::path pdf() const { return fs::path(dir.path().toStdString()) / "printout.pdf"; }
+    // A printer needs the application object before it is made, also when a test runs alone.
+    struct ApplicationFirst {
+        ApplicationFirst() { ensureQtApplication(); }
+    } applicationFirst;
     QTemporaryDir dir;
     QtPrinter printer;
 };
