@@ -1,4 +1,5 @@
 #include "platform/graphics/Surface.h"
+#include <deque>
 #include "platform/graphics/ProgramFonts.h"
 #include <QFontMetrics>
 #include <QPainter>
@@ -95,20 +96,32 @@ void Surface::bitBlt(int dx, int dy, int w, int h, const QImage& source, int sx,
     }
 }
 
+// Character widths per font and glyph mode, measured once for the whole program: pages switch
+// fonts for every heading and bold run, and measuring 256 characters through the font engine
+// each time dominated drawing a page.
 const std::array<int, 256>& Surface::widthTable() const
 {
     if (widths_.valid && widths_.font == font_ && widths_.mode == glyphMode_)
         return widths_.widths;
+    static std::deque<WidthTable> measured; // a deque keeps its elements in place as it grows
+    for (const WidthTable& table : measured) {
+        if (table.font == font_ && table.mode == glyphMode_) {
+            widths_ = table;
+            return widths_.widths;
+        }
+    }
+    WidthTable table;
     const QFontMetrics plain(ProgramFonts::font(font_));
     const QFontMetrics letters(ProgramFonts::font(font_, true));
     for (int byte = 0; byte < 256; ++byte) {
         const DisplayGlyph g = DisplayText::glyph(static_cast<unsigned char>(byte), glyphMode_);
-        widths_.widths[static_cast<size_t>(byte)] =
-            (g.algebraLetter ? letters : plain).horizontalAdvance(g.text);
+        table.widths[static_cast<size_t>(byte)] = (g.algebraLetter ? letters : plain).horizontalAdvance(g.text);
     }
-    widths_.font = font_;
-    widths_.mode = glyphMode_;
-    widths_.valid = true;
+    table.font = font_;
+    table.mode = glyphMode_;
+    table.valid = true;
+    measured.push_back(table);
+    widths_ = table;
     return widths_.widths;
 }
 
