@@ -1,4 +1,5 @@
 #include "questions/DataBaseQuestionCourse.h"
+#include "presenter/KeyStepTable.h"
 #include "core/SessionState.h"
 #include "course/CourseDataBase.h"
 
@@ -41,3 +42,5 @@ void DataBaseQuestionCourse::advanceExamPosition()
     if (record.examPosition < 17)
         ++record.examPosition;
 }
+
+std::string DataBaseQuestionCourse::keyStepTitle(int n) { return keyStepTable().title(n); }

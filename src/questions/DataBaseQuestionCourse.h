@@ -10,6 +10,8 @@ public:
     explicit DataBaseQuestionCourse(CourseDataBase& dataBase) : dataBase_(dataBase) {}
 
     int getSubjectNumber() override;
+    // Key-step titles come from the program's key-step table.
+    std::string keyStepTitle(int n) override;
     int getDatabaseInformation(int startNode, int wantedType, bool backwards) override;
     void saveSearches() override;
     void restoreSearches() override;
