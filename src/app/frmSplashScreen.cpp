@@ -2,7 +2,7 @@
 #include "app/Docking.h"
 #include "core/ProgramText.h"
 #include "platform/Cp1252.h"
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include "platform/graphics/ProgramFonts.h"
 #include <QLabel>
 #include <QPainter>
@@ -18,7 +18,7 @@ std::string heading(int textNumber) { return "#u" + getText(textNumber); }
 
 QFont creditFont(bool bold, bool underline)
 {
-    FontSpec spec;
+    FontChoice spec;
     spec.name = "MS Sans Serif";
     spec.size = 8.25;
     spec.bold = bold;

@@ -1,33 +1,12 @@
 #include "course/KeyStepFile.h"
-#include "course/ByteWriter.h"
 #include <cmath>
 #include <stdexcept>
 
 namespace KeyStepFile {
 
-Decoded decode(std::string_view bytes)
-{
-    Decoded d;
-    if (bytes.size() < 2) {
-        d.complete = false;
-        return d;
-    }
-    const auto lo = static_cast<unsigned char>(bytes[0]);
-    const auto hi = static_cast<unsigned char>(bytes[1]);
-    const auto count = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
-    const std::size_t wanted = count < 0 ? 0 : static_cast<std::size_t>(count);
-    const std::size_t present = std::min(wanted, bytes.size() - 2);
-    d.text.assign(bytes.substr(2, present));
-    d.complete = count >= 0 && present == wanted;
-    return d;
-}
+Decoded decode(std::string_view bytes) { return ScriptFile::decode(bytes); }
 
-std::string encode(std::string_view text)
-{
-    ByteWriter out;
-    out.string(text);
-    return out.take();
-}
+std::string encode(std::string_view text) { return ScriptFile::encode(text); }
 
 std::vector<std::string> records(std::string_view text)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "course/ScriptFile.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,8 @@ constexpr std::size_t kMaxLength = 32767;
 // The widest number characters 3 to 11 can hold.
 constexpr int kMaxNumber = 999999999;
 
-struct Decoded {
-    std::string text;
-    bool complete = true;   // false when the file holds fewer bytes than its count says
-};
+// The file is a length-prefixed text, like a script file.
+using Decoded = ScriptFile::Decoded;
 // Never reads past the bytes present; bytes after the text are ignored, as the program does.
 Decoded decode(std::string_view bytes);
 // Throws std::length_error for a text longer than kMaxLength.

@@ -13,7 +13,7 @@ ExamScoreView::ExamScoreView(QWidget* parent, const LearnerRecord& record) : QWi
 
 QFont ExamScoreView::font() const
 {
-    FontSpec spec;
+    FontChoice spec;
     spec.name = "MS Sans Serif";
     spec.size = 8;
     return ProgramFonts::font(spec);

@@ -23,7 +23,7 @@ const QColor kTreeLine(128, 128, 128);
 
 QFont menuFont(const char* name, double size, bool bold)
 {
-    FontSpec spec;
+    FontChoice spec;
     spec.name = name;
     spec.size = size;
     spec.bold = bold;

@@ -41,7 +41,7 @@ frmProgress::frmProgress(Services&, CourseDataBase& course, QWidget* owner) : QD
 
 void frmProgress::buildControls()
 {
-    FontSpec spec;
+    FontChoice spec;
     spec.name = "MS Sans Serif";
     spec.size = 8;
     setFont(ProgramFonts::font(spec));

@@ -87,7 +87,7 @@ void LearningPointEngine::reset()
 
     drawBackGround();
     surface_.wipe();
-    surface_.setFont(FontSpec{});
+    surface_.setFont(FontChoice{});
     surface_.setForeColour(VbColours::black);
     surface_.moveTo(0, 0);
     renderer_.setLineStartX(0);

@@ -200,7 +200,7 @@ void MarkupRenderer::drawRun(char code, const RunCode& run, std::string_view run
         break;
     }
 
-    const FontSpec savedFont = s.font();
+    const FontChoice savedFont = s.font();
     const std::uint32_t savedColour = s.foreColour();
     const int savedY = s.currentY();
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include "presenter/MarkupCodeSet.h"
 #include "presenter/PrintRecordList.h"
 #include "presenter/TextWidthCache.h"
@@ -128,7 +128,7 @@ private:
     WordSpotTable keyWords_{kKeyWordCount};
     WordSpotTable helpWords_{kHelpWordCount};
     WordSpotTable linkWords_{kLinkWordCount};
-    TextWidthCache headingWidths_{FontSpec{"Arial", 12, true}};
+    TextWidthCache headingWidths_{FontChoice{"Arial", 12, true}};
     TextWidthCache bodyWidths_;
     std::function<std::string(int)> keyStepTitles_;
     std::function<void()> wipeKeyPointArea_;

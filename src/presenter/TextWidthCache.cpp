@@ -4,7 +4,7 @@
 int TextWidthCache::width(Surface& surface, std::string_view text)
 {
     if (!loaded_) {
-        const FontSpec saved = surface.font();
+        const FontChoice saved = surface.font();
         if (font_)
             surface.setFont(*font_);
         for (int byte = 0; byte < 256; ++byte)

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include <array>
 #include <optional>
 #include <utility>
@@ -14,14 +14,14 @@ class TextWidthCache {
 public:
     // With a font: the table is read in that font (the surface's own font is put back).
     // Without one: in the surface's font at the time of the first measurement.
-    explicit TextWidthCache(std::optional<FontSpec> font = std::nullopt) : font_(std::move(font)) {}
+    explicit TextWidthCache(std::optional<FontChoice> font = std::nullopt) : font_(std::move(font)) {}
 
     int width(Surface& surface, std::string_view text);
     bool loaded() const { return loaded_; }
     void forget() { loaded_ = false; }
 
 private:
-    std::optional<FontSpec> font_;
+    std::optional<FontChoice> font_;
     std::array<int, 256> widths_{};
     bool loaded_ = false;
 };

@@ -4,7 +4,7 @@
 #include "core/SessionState.h"
 #include "platform/ClipboardPort.h"
 #include "platform/graphics/DisplayText.h"
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include "platform/graphics/ProgramFonts.h"
 #include "platform/graphics/VbColour.h"
 #include "presenter/KeyStepTransfer.h"
@@ -82,7 +82,7 @@ void frmkeyStepMenu::addKeyStep(const std::string& text, int kind)
     auto* label = new QLabel(DisplayText::toUnicode(entry.caption), this);
     label->setObjectName(QStringLiteral("lblKeyStep%1").arg(list_.count()));
     label->setAccessibleName(DisplayText::toUnicode(entry.text));
-    label->setFont(ProgramFonts::font(FontSpec{"Ziduza8", 8.25, true}));
+    label->setFont(ProgramFonts::font(FontChoice{"Ziduza8", 8.25, true}));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setMouseTracking(true);
     label->adjustSize();

@@ -462,9 +462,9 @@ void QuestionEngine::drawField(int n)
 
     const int x = surface_.currentX();
     const int y = surface_.currentY();
-    const FontSpec font = surface_.font();
+    const FontChoice font = surface_.font();
     const std::uint32_t colour = surface_.foreColour();
-    surface_.setFont(FontSpec{});
+    surface_.setFont(FontChoice{});
     surface_.setForeColour(VbColours::black);
     surface_.setClip(QRect(r.left + 1, r.top + 1, r.right - r.left, r.bottom - r.top));
     if (f.type == QuestionLayout::Picture) {
@@ -499,8 +499,8 @@ void QuestionEngine::drawKeyStepField(int n)
         return;
     const int x = surface_.currentX();
     const int y = surface_.currentY();
-    const FontSpec font = surface_.font();
-    surface_.setFont(FontSpec{});
+    const FontChoice font = surface_.font();
+    surface_.setFont(FontChoice{});
     surface_.setClip(QRect(r.left + 1, r.top + 1, r.right - r.left, r.bottom - r.top));
     surface_.moveTo(r.left + 3, r.top);
     surface_.print(f.text);

@@ -18,7 +18,7 @@ frmAccessLPForQuestion::frmAccessLPForQuestion(QWidget* parent, const Services& 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kSize);
     // The design's dialog type, so the two texts fit beside the tutor.
-    setFont(ProgramFonts::font(FontSpec{"MS Sans Serif", 8.25, false, false, false}));
+    setFont(ProgramFonts::font(FontChoice{"MS Sans Serif", 8.25, false, false, false}));
     picture1_ = DialogBackdrop::fromMedia(services, kSize, kTutorAt);
 
     label1_ = new QLabel(text(138) + QStringLiteral("\n\n") + text(139), this);

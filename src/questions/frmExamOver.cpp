@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 namespace {
-const FontSpec kTextFont{"MS Sans Serif", 9.75, true, false, false};
+const FontChoice kTextFont{"MS Sans Serif", 9.75, true, false, false};
 // The window's own grey below the picture box.
 constexpr std::uint32_t kDialogGrey = 0xC0C0C0;
 } // namespace

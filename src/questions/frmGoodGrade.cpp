@@ -11,7 +11,7 @@
 namespace {
 QString text(int n) { return cp1252ToUnicode(getText(n)); }
 // The texts are a sentence or two: the dialog's own type, a little larger than the page body.
-const FontSpec kTextFont{"MS Sans Serif", 9.75, true, false, false};
+const FontChoice kTextFont{"MS Sans Serif", 9.75, true, false, false};
 constexpr int kLineGap = 2;
 } // namespace
 

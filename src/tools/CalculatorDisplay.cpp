@@ -12,7 +12,7 @@ CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QWidget(parent)
     setObjectName("display");
     setAttribute(Qt::WA_TranslucentBackground);
     setAcceptDrops(true);
-    setFont(ProgramFonts::font(FontSpec{}));
+    setFont(ProgramFonts::font(FontChoice{}));
 }
 
 void CalculatorDisplay::setDisplayText(const std::string& bytes)

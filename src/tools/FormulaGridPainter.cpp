@@ -6,8 +6,8 @@
 #include "tools/FormulaTokens.h"
 
 namespace {
-const FontSpec kTokenFont{"Ziduza8", 8.25, false, false, false};
-const FontSpec kPowerFont{"Ziduza8", 6.0, false, false, false};
+const FontChoice kTokenFont{"Ziduza8", 8.25, false, false, false};
+const FontChoice kPowerFont{"Ziduza8", 6.0, false, false, false};
 
 void outline(Surface& s, const QRect& r, std::uint32_t colour) { s.box(r.left(), r.top(), r.right(), r.bottom(), colour); }
 
@@ -61,7 +61,7 @@ void FormulaGridPainter::paintRelation(Surface& s, int x, int y, char relationCh
 void FormulaGridPainter::paintNotice(Surface& s)
 {
     s.fillBox(0, 0, s.width() - 1, s.height() - 1, kBack);
-    s.setFont(FontSpec{"MS Sans Serif", 8.25, true, false, false});
+    s.setFont(FontChoice{"MS Sans Serif", 8.25, true, false, false});
     s.setForeColour(VbColours::black);
     s.setGlyphMode(GlyphMode::Text);
     for (int i = 0; i < 3; ++i)

@@ -4,7 +4,7 @@
 #include "platform/ClipboardPort.h"
 #include "platform/Cp1252.h"
 #include "platform/PrinterPort.h"
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include "platform/graphics/ProgramFonts.h"
 #include "tools/NotepadEdit.h"
 #include "tools/NotepadPrinter.h"
@@ -21,7 +21,7 @@ QString caption(int textNumber) { return cp1252ToUnicode(getText(textNumber)); }
 
 QFont notepadFont()
 {
-    FontSpec spec;
+    FontChoice spec;
     spec.name = "Arial";
     spec.size = 8.25;
     return ProgramFonts::font(spec);

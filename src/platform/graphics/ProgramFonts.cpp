@@ -63,7 +63,7 @@ int ProgramFonts::pixelSize(double points)
     return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
 }
 
-QFont ProgramFonts::font(const FontSpec& spec, bool algebraLetter)
+QFont ProgramFonts::font(const FontChoice& spec, bool algebraLetter)
 {
     load();
     QFont font(familyFor(spec.name));

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include <QFont>
 #include <QString>
 #include <string_view>
@@ -22,5 +22,5 @@ public:
     // is an 11-pixel font, 12 points 16 pixels.
     static int pixelSize(double points);
     // The real font; `algebraLetter` asks for the italic face that draws formula letters.
-    static QFont font(const FontSpec& spec, bool algebraLetter = false);
+    static QFont font(const FontChoice& spec, bool algebraLetter = false);
 };

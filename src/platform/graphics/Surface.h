@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/graphics/DisplayText.h"
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include "platform/graphics/RasterOp.h"
 #include "platform/graphics/VbColour.h"
 #include <QImage>
@@ -46,8 +46,8 @@ public:
     void setCurrentX(int x) { currentX_ = x; }
     void setCurrentY(int y) { currentY_ = y; }
     void moveTo(int x, int y) { currentX_ = x; currentY_ = y; }
-    const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& font) { font_ = font; }
+    const FontChoice& font() const { return font_; }
+    void setFont(const FontChoice& font) { font_ = font; }
     void setFontName(const std::string& name) { font_.name = name; }
     void setFontSize(double size) { font_.size = size; }
     void setBold(bool on) { font_.bold = on; }
@@ -87,13 +87,13 @@ private:
     std::uint32_t backColour_;
     int currentX_ = 0;
     int currentY_ = 0;
-    FontSpec font_;
+    FontChoice font_;
     std::uint32_t foreColour_ = VbColours::black;
     GlyphMode glyphMode_ = GlyphMode::Text;
     std::optional<QRect> clip_;
 
     struct WidthTable {
-        FontSpec font;
+        FontChoice font;
         GlyphMode mode = GlyphMode::Text;
         std::array<int, 256> widths{};
         bool valid = false;

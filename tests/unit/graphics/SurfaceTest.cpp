@@ -95,7 +95,7 @@ TEST(ProgramFontsTest, DesignSizesBecomeThePixelSizesOfThePages)
     EXPECT_EQ(ProgramFonts::familyFor("MS Sans Serif"), ProgramFonts::headingFamily());
     EXPECT_EQ(ProgramFonts::familyFor("Ziduza8"), ProgramFonts::bodyFamily());
     EXPECT_TRUE(ProgramFonts::load()) << "the Debian font files are missing";
-    EXPECT_EQ(ProgramFonts::font(FontSpec{}).pixelSize(), 11);
+    EXPECT_EQ(ProgramFonts::font(FontChoice{}).pixelSize(), 11);
 }
 
 TEST(SurfaceTest, PrintAdvancesByTheMeasuredWidthAndDrawsInTheForeColour)
@@ -137,7 +137,7 @@ TEST(SurfaceTest, BoldAndHeadingFontsAreWider)
     const int plain = s.textWidth("Wide words");
     s.setBold(true);
     EXPECT_GT(s.textWidth("Wide words"), plain);
-    s.setFont(FontSpec{"Arial", 12, true});
+    s.setFont(FontChoice{"Arial", 12, true});
     EXPECT_GT(s.textWidth("Wide words"), plain);
     EXPECT_GE(s.textHeight(), 16);
 }

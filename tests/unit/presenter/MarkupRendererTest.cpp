@@ -7,16 +7,16 @@
 namespace {
 constexpr QRgb kWhite = 0xFFFFFF;
 
-int widthIn(const FontSpec& font, const std::string& text)
+int widthIn(const FontChoice& font, const std::string& text)
 {
     Surface probe(1, 1);
     probe.setFont(font);
     return probe.textWidth(text);
 }
-FontSpec body() { return FontSpec{}; }
-FontSpec bold()
+FontChoice body() { return FontChoice{}; }
+FontChoice bold()
 {
-    FontSpec f;
+    FontChoice f;
     f.bold = true;
     return f;
 }
@@ -141,7 +141,7 @@ TEST_P(RunLookTest, DrawsTheRunInItsCodesLook)
     at(20, 50);
     renderer.printText(c.text);
     Surface expected(261, 321);
-    FontSpec font;
+    FontChoice font;
     font.bold = c.bold;
     font.italic = c.italic;
     font.underline = c.underline;
@@ -170,7 +170,7 @@ TEST_F(RendererFixture, TheLookEndsWithTheRun)
 {
     at(5, 10);
     renderer.printText("#Ubold# plain;");
-    EXPECT_EQ(surface.currentX(), 5 + widthIn(FontSpec{"Ziduza8", 8.25, true, false, true}, "bold")
+    EXPECT_EQ(surface.currentX(), 5 + widthIn(FontChoice{"Ziduza8", 8.25, true, false, true}, "bold")
                                       + widthIn(body(), " plain"));
     EXPECT_FALSE(surface.font().bold);
     EXPECT_FALSE(surface.font().underline);
@@ -354,10 +354,10 @@ TEST_F(RendererFixture, ResetEmptiesRecordsWordsAndModes)
 TEST_F(RendererFixture, WidthCachesAreReadOnceAndNeverRefreshed)
 {
     const int body = renderer.bodyTextWidth("abc");
-    EXPECT_EQ(body, widthIn(FontSpec{}, "abc"));
+    EXPECT_EQ(body, widthIn(FontChoice{}, "abc"));
     surface.setBold(true);
     EXPECT_EQ(renderer.bodyTextWidth("abc"), body);
-    EXPECT_EQ(renderer.headingTextWidth("abc"), widthIn(FontSpec{"Arial", 12, true}, "abc"));
+    EXPECT_EQ(renderer.headingTextWidth("abc"), widthIn(FontChoice{"Arial", 12, true}, "abc"));
     EXPECT_TRUE(surface.font().bold) << "the surface's font is put back";
     EXPECT_EQ(surface.font().name, "Ziduza8");
 }
@@ -387,7 +387,7 @@ TEST(FeedbackCodesTest, StarAndUnderscoreGiveFullHalfAndFullBreaks)
     renderer.drawLine("#LBig#");
     EXPECT_EQ(surface.currentY(), 37 + 16);
     const LineOutcome semicolon = renderer.drawLine("a;");
-    EXPECT_EQ(semicolon.endX, 7 + widthIn(FontSpec{}, "a;")) << "no ';' suffix in these windows";
+    EXPECT_EQ(semicolon.endX, 7 + widthIn(FontChoice{}, "a;")) << "no ';' suffix in these windows";
     EXPECT_EQ(surface.currentY(), 53 + 12);
 }
 
@@ -430,7 +430,7 @@ TEST(QuestionCodesTest, FieldRunsGoToTheOwnerAndEndAtTheBracket)
     ASSERT_EQ(handler.runs.size(), 1u);
     EXPECT_EQ(handler.runs[0], std::make_pair('[', std::string("n")));
     EXPECT_TRUE(handler.firstDraws[0]);
-    EXPECT_EQ(outcome.endX, 5 + widthIn(FontSpec{}, "Answer: ") + 50 + widthIn(FontSpec{}, "cm"));
+    EXPECT_EQ(outcome.endX, 5 + widthIn(FontChoice{}, "Answer: ") + 50 + widthIn(FontChoice{}, "cm"));
     surface.moveTo(5, 40);
     renderer.drawLine("#pitem#", false);
     EXPECT_EQ(handler.runs[1], std::make_pair('p', std::string("item")));
@@ -464,13 +464,13 @@ TEST(QuestionCodesTest, AFixedTextGapReplacesTheFontRule)
 
 TEST_F(RendererFixture, HeadingsOnASmallFontLineAreRaised)
 {
-    FontSpec small;
+    FontChoice small;
     small.size = 6;
     surface.setFont(small);
     at(5, 40);
     renderer.printText("#LUp#");
     Surface expected(261, 321);
-    expected.setFont(FontSpec{"Arial", 12, true});
+    expected.setFont(FontChoice{"Arial", 12, true});
     expected.moveTo(5, 38);   // 12 - 6 - 4 = 2 pixels higher
     expected.print("Up");
     EXPECT_EQ(surface.image(), expected.image());

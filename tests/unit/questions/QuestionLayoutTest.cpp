@@ -6,7 +6,7 @@ namespace {
 int bodyWidth(const std::string& text, bool bold = false)
 {
     Surface probe(1, 1);
-    FontSpec font;
+    FontChoice font;
     font.bold = bold;
     probe.setFont(font);
     return probe.textWidth(text);

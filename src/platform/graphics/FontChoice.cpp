@@ -1,7 +1,7 @@
-#include "platform/graphics/FontSpec.h"
+#include "platform/graphics/FontChoice.h"
 #include <cmath>
 
-int FontSpec::wholeSize() const
+int FontChoice::wholeSize() const
 {
     // Sizes are stored the old way, as a 16-bit whole number rounded half to even.
     return static_cast<int>(std::nearbyint(size));

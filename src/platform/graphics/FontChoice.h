@@ -4,7 +4,7 @@
 // A font the way windows and scripts name it: a family name as the course writes it ("Ziduza8",
 // "Arial", "MS Sans Serif"), a size in points and the three style switches. ProgramFonts turns it
 // into the real font.
-struct FontSpec {
+struct FontChoice {
     std::string name = "Ziduza8";
     double size = 8.25;
     bool bold = false;
@@ -14,5 +14,5 @@ struct FontSpec {
     // The size as the renderers count it: whole points (8.25 counts as 8).
     int wholeSize() const;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontChoice&) const = default;
 };
