@@ -564,7 +564,7 @@ void QuestionEngine::drawActionIcon(bool pressed)
 bool QuestionEngine::isLastInRun()
 {
     if (session().runMode == 3)
-        return course().examPosition() == 16;
+        return course().examPosition() >= 16; // after the 16th is booked the position reads 17
     // Looking ahead must not move the run: the walk position is put aside around the lookup.
     course().saveSearches();
     const int next = course().getDatabaseInformation(session().currentNode, 3, false);
