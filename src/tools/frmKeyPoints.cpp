@@ -1,4 +1,5 @@
 #include "tools/frmKeyPoints.h"
+#include "tools/ToolTreeEvents.h"
 #include "core/ContextMenuService.h"
 #include "core/ProgramText.h"
 #include "core/Services.h"
@@ -55,8 +56,14 @@ frmKeyPoints::frmKeyPoints(Services& services, QWidget* owner, ToolWindowHost ho
     treKeyPoints_->setRootIsDecorated(false);
     treKeyPoints_->setSelectionMode(QAbstractItemView::SingleSelection);
     treKeyPoints_->setDragEnabled(false);
-    treKeyPoints_->viewport()->installEventFilter(this);
-    treKeyPoints_->installEventFilter(this);
+    new ToolTreeEvents(*treKeyPoints_, {[this](QMouseEvent* e) { treKeyPoints_MouseDown(e); },
+                                 [this](QMouseEvent* e) { treKeyPoints_MouseMove(e); },
+                                 [this](QPoint at) {
+                                     lastPosition_ = at;
+                                     treKeyPoints_DblClick();
+                                 },
+                                 [this] { dragArmed_ = false; },
+                                 [this](QKeyEvent* e) { return treKeyPoints_KeyPress(e); }});
 
     lblMessage_ = new QLabel(this);
     lblMessage_->setObjectName("lblMessage");
@@ -136,32 +143,6 @@ void frmKeyPoints::becomeClipboardTarget()
 {
     session().clipboardTarget = kClipboardTarget;
     session().contextTarget = this;
-}
-
-bool frmKeyPoints::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == treKeyPoints_->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            treKeyPoints_MouseDown(static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::MouseMove:
-            treKeyPoints_MouseMove(static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::MouseButtonDblClick:
-            lastPosition_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-            treKeyPoints_DblClick();
-            break;
-        case QEvent::MouseButtonRelease:
-            dragArmed_ = false;
-            break;
-        default:
-            break;
-        }
-    } else if (watched == treKeyPoints_ && event->type() == QEvent::KeyPress) {
-        return treKeyPoints_KeyPress(static_cast<QKeyEvent*>(event));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmKeyPoints::treKeyPoints_MouseDown(QMouseEvent* event)

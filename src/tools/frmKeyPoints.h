@@ -49,7 +49,6 @@ public:
     static std::string nodeKey(const QTreeWidgetItem* item);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,4 +1,5 @@
 #include "tools/frmUnits.h"
+#include "tools/ToolTreeEvents.h"
 #include "core/ContextMenuService.h"
 #include "core/ProgramText.h"
 #include "core/Services.h"
@@ -51,8 +52,14 @@ frmUnits::frmUnits(Services& services, QWidget* owner, ToolWindowHost host)
     treUnits_->setSelectionMode(QAbstractItemView::SingleSelection);
     treUnits_->setDragEnabled(false);
     treUnits_->setExpandsOnDoubleClick(true);
-    treUnits_->viewport()->installEventFilter(this);
-    treUnits_->installEventFilter(this);
+    new ToolTreeEvents(*treUnits_, {[this](QMouseEvent* e) { treUnits_MouseDown(e); },
+                                 [this](QMouseEvent* e) { treUnits_MouseMove(e); },
+                                 [this](QPoint at) {
+                                     lastPosition_ = at;
+                                     treUnits_DblClick();
+                                 },
+                                 [this] { dragArmed_ = false; },
+                                 [this](QKeyEvent* e) { return treUnits_KeyPress(e); }});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(treUnits_);   // the tree fills the window at any size
@@ -94,32 +101,6 @@ void frmUnits::becomeClipboardTarget()
 
 // ---------------------------------------------------------------------------------------------
 // Tree events
-
-bool frmUnits::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == treUnits_->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            treUnits_MouseDown(static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::MouseMove:
-            treUnits_MouseMove(static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::MouseButtonDblClick:
-            lastPosition_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-            treUnits_DblClick();
-            break;
-        case QEvent::MouseButtonRelease:
-            dragArmed_ = false;
-            break;
-        default:
-            break;
-        }
-    } else if (watched == treUnits_ && event->type() == QEvent::KeyPress) {
-        return treUnits_KeyPress(static_cast<QKeyEvent*>(event));
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 void frmUnits::treUnits_MouseDown(QMouseEvent* event)
 {

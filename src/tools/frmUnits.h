@@ -36,7 +36,6 @@ public:
     const QPixmap& dragIcon() const { return dragIcon_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -1,0 +1,40 @@
+#include "tools/ToolTreeEvents.h"
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+ToolTreeEvents::ToolTreeEvents(QTreeWidget& tree, Handlers handlers)
+    : QObject(&tree), tree_(tree), handlers_(std::move(handlers))
+{
+    tree_.viewport()->installEventFilter(this);
+    tree_.installEventFilter(this);
+}
+
+bool ToolTreeEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tree_.viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (handlers_.press)
+                handlers_.press(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseMove:
+            if (handlers_.move)
+                handlers_.move(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (handlers_.doubleClick)
+                handlers_.doubleClick(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::MouseButtonRelease:
+            if (handlers_.release)
+                handlers_.release();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == &tree_ && event->type() == QEvent::KeyPress && handlers_.keyPress) {
+        return handlers_.keyPress(static_cast<QKeyEvent*>(event));
+    }
+    return QObject::eventFilter(watched, event);
+}
