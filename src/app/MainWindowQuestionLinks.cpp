@@ -1,6 +1,8 @@
 #include "app/MainWindowQuestionLinks.h"
 #include "app/frmBackground.h"
 #include "core/SessionState.h"
+#include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 void MainWindowQuestionLinks::executeProgram(const std::string& from)
@@ -35,13 +37,22 @@ void MainWindowQuestionLinks::openUtility(int utility)
         window_->utilityToggle(utility);
 }
 
-void MainWindowQuestionLinks::focusUtility(int utility)
+void MainWindowQuestionLinks::focusUtility(int utility, bool takeBack)
 {
     if (!window_)
         return;
-    if (QWidget* w = window_->utilityWindow(utility)) {
-        w->raise();
-        w->activateWindow();
-    }
+    QWidget* w = window_->utilityWindow(utility);
+    if (!w)
+        return;
+    QPointer<QWidget> hadFocus = QApplication::focusWidget();
+    QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    w->raise();
+    w->activateWindow();
+    if (!takeBack)
+        return;
+    QWidget* back = activeBefore && activeBefore != w ? activeBefore.data() : window_;
+    back->activateWindow();
+    if (hadFocus && hadFocus->window() == back)
+        hadFocus->setFocus();
 }
 

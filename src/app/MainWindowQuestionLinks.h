@@ -15,7 +15,7 @@ public:
     bool learningPointShowing() const override;
     bool utilityOpen(int utility) const override;
     void openUtility(int utility) override;
-    void focusUtility(int utility) override;
+    void focusUtility(int utility, bool takeBack) override;
 
 private:
     frmBackground* window_ = nullptr;

@@ -26,6 +26,9 @@ FeedbackWindow::FeedbackWindow(const Services& services, const Design& design, Q
     continue_->setText(DisplayText::toUnicode(getText(161)));
     continue_->setAccessibleName(continue_->text());
     continue_->resize(kButtonWidth, kButtonHeight);
+    // The button has the focus when the window opens, and Enter on a focused button presses it,
+    // so a pupil can always go on from the keyboard.
+    continue_->setAutoDefault(true);
     connect(continue_, &QPushButton::clicked, this, [this] { continue_Click(); });
     setAccessibleName(windowTitle());
 }
@@ -113,6 +116,7 @@ void FeedbackWindow::showPrepared()
 {
     keepOnScreen();
     update();
+    continue_->setFocus();
     if (services_.modalHost)
         services_.modalHost->runModal(*this);
 }

@@ -175,7 +175,7 @@ void QuestionRenderer::makeKeyStepField()
     QuestionRunControl& run = engine_.runControl();
     if (state.autoOpen || state.runMode != 1) {
         if (run.utilityOpen(QuestionRunControl::kKeyStepsViewer))
-            run.focusUtility(QuestionRunControl::kKeyStepsViewer);
+            run.focusUtility(QuestionRunControl::kKeyStepsViewer, true);
         else
             run.openUtility(QuestionRunControl::kKeyStepsViewer);
     }
@@ -207,15 +207,17 @@ void QuestionRenderer::makeAnswerField(char letter)
     if (layout.fieldCount() <= block.firstField && (state.autoOpen || state.runMode != 1)) {
         if (type == QuestionLayout::Number) {
             if (run.utilityOpen(QuestionRunControl::kCalculator))
-                run.focusUtility(QuestionRunControl::kCalculator);
+                run.focusUtility(QuestionRunControl::kCalculator, true);
             else if (!engine_.calculatorDisabled())
                 run.openUtility(QuestionRunControl::kCalculator);
         } else if (type == QuestionLayout::Formula) {
             if (engine_.inputWidth() == 160)
                 engine_.placePicture("equatico.bmp", 15, y + 10);
-            if (!run.utilityOpen(QuestionRunControl::kEquationEditor))
+            if (run.utilityOpen(QuestionRunControl::kEquationEditor))
+                run.focusUtility(QuestionRunControl::kEquationEditor, true);
+            else
                 run.openUtility(QuestionRunControl::kEquationEditor);
-            run.focusUtility(QuestionRunControl::kEquationEditor);
+            run.focusUtility(QuestionRunControl::kEquationEditor, false);
         }
     }
 

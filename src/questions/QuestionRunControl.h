@@ -22,6 +22,7 @@ public:
     virtual bool utilityOpen(int utility) const { (void)utility; return false; }
     // The utilities bar's toggle: opens the utility window.
     virtual void openUtility(int utility) { (void)utility; }
-    // Gives an open utility window the focus and takes it back (it comes to the front).
-    virtual void focusUtility(int utility) { (void)utility; }
+    // Gives an open utility window the focus, which brings it to the front; with takeBack the
+    // window that had the focus gets it back at once, so the pupil's typing still reaches the page.
+    virtual void focusUtility(int utility, bool takeBack) { (void)utility; (void)takeBack; }
 };

@@ -1,4 +1,6 @@
 #include "platform/widgets/QtModalHost.h"
+#include <QPointer>
+#include <QTimer>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -33,6 +35,15 @@ void QtModalHost::runModal(QWidget& window)
     window.setWindowModality(Qt::ApplicationModal);
     window.installEventFilter(&watcher);
     window.show();
+    window.raise();
+    window.activateWindow();
+    // The window that a modal window closed just before hands the focus back a moment later;
+    // asking again once that has happened keeps the keyboard on this window.
+    QPointer<QWidget> guard(&window);
+    QTimer::singleShot(0, &window, [guard] {
+        if (guard && guard->isVisible() && !guard->isActiveWindow())
+            guard->activateWindow();
+    });
     if (window.isVisible())
         loop.exec();
     window.removeEventFilter(&watcher);

@@ -106,6 +106,23 @@ TEST_F(FeedbackWindowFixture, DesignsDifferInCaptionColourAndKeys)
     keep(note, "please-note");
 }
 
+TEST_F(FeedbackWindowFixture, EnterOnTheFocusedContinueClosesEveryWindow)
+{
+    frmCorrect correct(env.services);
+    frmWrong wrong(env.services);
+    frmPleaseNote note(env.services);
+    for (FeedbackWindow* window : std::initializer_list<FeedbackWindow*>{&correct, &wrong, &note}) {
+        window->prepare("Text");
+        window->showPrepared();
+        window->show();
+        EXPECT_TRUE(window->continueButton()->hasFocus() || window->focusWidget() == window->continueButton())
+            << window->windowTitle().toStdString();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(window->continueButton(), &enter);
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+}
+
 TEST_F(FeedbackWindowFixture, ContinueClosesTheWindow)
 {
     frmWrong window(env.services);

@@ -69,6 +69,15 @@ TEST_F(ToolsFixture, FormulaFieldTakesTheQuestionsFormulaAndQuestionClearsTheEdi
     EXPECT_NE(std::find(tools.calls.begin(), tools.calls.end(), "wipeOut"), tools.calls.end());
 }
 
+TEST_F(ToolsFixture, FormulaFieldKeepsAnOpenEditorFocusedWhileANumberFieldHandsTheFocusBack)
+{
+    run.openUtilities = {0, 2};
+    runScript(script({"#[f]", "@answer 1, x", "@question", "#[n]", "@answer 2, 1"}));
+    EXPECT_EQ(run.calls, (std::vector<std::string>{"focus 2 back", "focus 2"}));
+    submit();
+    EXPECT_EQ(run.calls.back(), "focus 0 back");
+}
+
 TEST_F(QuestionFixture, WideFormulaFieldShowsTheEditorMark)
 {
     runScript(script({"@at 40,40", "@inputwidth 160", "#[f]", "@answer 1, x"}));

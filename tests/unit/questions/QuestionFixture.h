@@ -32,7 +32,10 @@ struct RecordingRunControl : QuestionRunControl {
         calls.push_back("open " + std::to_string(u));
         openUtilities.insert(u);
     }
-    void focusUtility(int u) override { calls.push_back("focus " + std::to_string(u)); }
+    void focusUtility(int u, bool takeBack) override
+    {
+        calls.push_back("focus " + std::to_string(u) + (takeBack ? " back" : ""));
+    }
 };
 
 struct FakeCourse : QuestionCourse {

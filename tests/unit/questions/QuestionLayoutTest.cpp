@@ -70,7 +70,7 @@ TEST_F(QuestionFixture, WithoutInputWidthAFieldHasNoWidth)
 TEST_F(QuestionFixture, CalculatorComesForwardForTheFirstTwoFieldsOfABlockOnly)
 {
     runScript(script({"@inputwidth 20", "#[n] #[n] #[n]", "@answer 1, 1, 2, 3"}));
-    EXPECT_EQ(run.calls, (std::vector<std::string>{"open 0", "focus 0"}));
+    EXPECT_EQ(run.calls, (std::vector<std::string>{"open 0", "focus 0 back"}));
 }
 
 TEST_F(QuestionFixture, DisabledCalculatorIsNotOpenedButAnOpenOneComesForward)
@@ -79,7 +79,7 @@ TEST_F(QuestionFixture, DisabledCalculatorIsNotOpenedButAnOpenOneComesForward)
     EXPECT_TRUE(run.calls.empty());
     run.openUtilities.insert(0);
     runScript(script({"@disablecalculator true", "#[n]", "@answer 1, 1"}));
-    EXPECT_EQ(run.calls, std::vector<std::string>{"focus 0"});
+    EXPECT_EQ(run.calls, std::vector<std::string>{"focus 0 back"});
 }
 
 TEST_F(QuestionFixture, TrainingWithoutAutoOpenLeavesTheCalculatorAlone)
