@@ -1,15 +1,11 @@
 #include "questions/AcceptingAnswerChecker.h"
 #include "course/ScriptWords.h"
 #include "questions/FeedbackPresenter.h"
+#include "questions/AnswerText.h"
 #include "questions/QuestionEngine.h"
 #include "questions/ScriptNumbers.h"
 
-namespace {
-std::string withoutCursor(const std::string& text)
-{
-    return text.empty() ? text : text.substr(0, text.size() - 1);
-}
-} // namespace
+using AnswerText::withoutCursor;
 
 void AcceptingAnswerChecker::prepareEntries(QuestionEngine& engine)
 {

@@ -1,11 +1,13 @@
 #include "questions/FieldCopy.h"
+#include "questions/AnswerText.h"
 #include "tools/NumberTexts.h"
 #include "tools/UnitCodes.h"
+
+using AnswerText::withoutCursor;
 
 namespace {
 bool startsNumber(char c, char separator) { return (c >= '0' && c <= '9') || c == separator || c == '.' || c == '-'; }
 
-std::string withoutCursor(const std::string& text) { return text.empty() ? text : text.substr(0, text.size() - 1); }
 } // namespace
 
 namespace FieldCopy {

@@ -17,6 +17,12 @@ using AnswerText::numberOf;
 using AnswerText::withoutCursor;
 
 namespace {
+// A typed field ends in the cursor's space; a picture field holds just its hot-spot number.
+std::string enteredText(const QuestionLayout::AnswerField& field)
+{
+    return field.type == QuestionLayout::Picture ? field.text : withoutCursor(field.text);
+}
+
 char separator() { return session().decimalSeparator; }
 
 std::vector<const QuestionEngine::HotSpot*> hotSpotsOfPage(QuestionEngine& engine)
@@ -133,7 +139,7 @@ void MarkingChecker::prepareTyped(QuestionEngine& engine)
         a.unit = field.unitMarker;
         a.type = field.type;
         a.entered = field.type == QuestionLayout::Number ? numberOf(withoutCursor(field.text), separator())
-                                                         : withoutCursor(field.text);
+                                                         : enteredText(field);
         if (AnswerText::addLeadingZero(a.entered, separator()))
             adviceLeadingZero_ = true;
     }
@@ -176,7 +182,7 @@ void MarkingChecker::prepareHotSpots(QuestionEngine& engine)
         for (int f = block.firstField; f <= layout.fieldCount(); ++f) {
             const QuestionLayout::AnswerField& field = layout.field(f);
             if (field.type == QuestionLayout::Picture)
-                answers_.push_back({withoutCursor(field.text), {}, QuestionLayout::Picture, true, false});
+                answers_.push_back({enteredText(field), {}, QuestionLayout::Picture, true, false});
         }
         return;
     }

@@ -143,7 +143,9 @@ void frmRealQuestion::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, engine_.surface().image());
-    if (engine_.fieldMarkerShown() && hasFocus()) {
+    // The page keeps the keyboard while its window is active; activation changes show and hide
+    // the marker, so asking the window rather than the application survives a missing window manager.
+    if (engine_.fieldMarkerShown() && (hasFocus() || window()->focusWidget() == this)) {
         const QuestionLayout::Rect r = engine_.fieldMarker();
         painter.setPen(vbColour(kMarkerColour));
         painter.setBrush(Qt::NoBrush);

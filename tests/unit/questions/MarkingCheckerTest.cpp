@@ -519,3 +519,16 @@ TEST_F(HotSpotFixture, SubmissionsMoveThePenaltyStep)
     EXPECT_EQ(engine->penaltyStep(), -1);
 }
 } // namespace
+
+TEST_F(HotSpotFixture, PictureFieldFilledWithTheExpectedHotSpotIsRight)
+{
+    runScript(script({"@weightingscore 2", "@atgraphic 10,10", "@hspicture red.bmp", "@atgraphic 40,10",
+                      "@hspicture blue.bmp", "@atgraphic 70,10", "@hspicture red.bmp", "@at 10,60", "#[p]",
+                      "@answer 1, 3", "@feedback 1", "Right", "@feedback 0, ?", "Wrong"}));
+    ASSERT_TRUE(engine->hotSpotFieldMode());
+    engine->layout().field(1).text = "3";
+    submit();
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->text, "Right");
+    EXPECT_EQ(engine->layout().field(1).colour, kRight);
+}
