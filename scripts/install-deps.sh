@@ -14,6 +14,11 @@ packages=(
   clang libclang-rt-14-dev
 )
 
+# The optional sound-sink test (./test.sh --with-audio-sink) plays through a PipeWire null sink.
+if [ "${1:-}" = "--audio-sink" ]; then
+  packages+=(pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
