@@ -225,9 +225,14 @@ TopicMenuModel::StartPlan TopicMenuModel::startPlan() const
     plan.runAllPossible = anySubjectChecked();
     if (selected_ == kNone)
         return plan;
-    plan.runSelectedPossible = true;
-    if (selected_ <= entryCount() && entry(selected_).wholeCourse)
+    if (selected_ <= entryCount() && entry(selected_).wholeCourse) {
+        // The whole course is what the exam is drawn from: choosing it offers the exam, which the
+        // run-mode dialog gives only when neither run pattern applies. Ticked topics are still
+        // run by pressing "go" with nothing selected.
+        plan.runAllPossible = false;
         return plan;
+    }
+    plan.runSelectedPossible = true;
     plan.restricted = true;
     plan.target = nodeOf(selected_);
     return plan;

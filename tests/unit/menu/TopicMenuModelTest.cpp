@@ -144,7 +144,6 @@ TEST_F(TopicMenuModelTest, TheSelectedLineGivesThePathTheRunIsLimitedTo)
 {
     const StartCase cases[] = {
         {{}, 4, true, {4, 0, 0, 0}},
-        {{}, 5, false, {}},
         {{1}, 1, true, {1, 1, 0, 0}},
         {{1}, 20, true, {1, 0, 0, 0}},
         {{1, 1}, 2, true, {1, 1, 3, 0}},   // the second topic shown is the group's third
@@ -167,6 +166,16 @@ TEST_F(TopicMenuModelTest, TheSelectedLineGivesThePathTheRunIsLimitedTo)
         EXPECT_EQ(plan.target, c.target);
         EXPECT_TRUE(plan.runSelectedPossible);
     }
+}
+
+TEST_F(TopicMenuModelTest, TheWholeCourseOffersTheExamAlone)
+{
+    setByte({2, 0, 0, 0}, 3);
+    ASSERT_TRUE(model.select(5));
+    const TopicMenuModel::StartPlan plan = model.startPlan();
+    EXPECT_FALSE(plan.runAllPossible);
+    EXPECT_FALSE(plan.runSelectedPossible);
+    EXPECT_FALSE(plan.restricted);
 }
 
 TEST_F(TopicMenuModelTest, WithNothingSelectedOnlyATickedSubjectAreaAllowsAStart)

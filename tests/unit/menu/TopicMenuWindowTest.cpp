@@ -148,12 +148,12 @@ TEST_F(TopicMenuWindowTest, GoWithOnlyTicksOffersTheTickedRunAlone)
     EXPECT_EQ(offers.back(), std::make_pair(true, false));
 }
 
-TEST_F(TopicMenuWindowTest, DoubleClickOnTheWholeCourseStartsAnUnrestrictedRun)
+TEST_F(TopicMenuWindowTest, DoubleClickOnTheWholeCourseOffersTheExamOverAnUnrestrictedWalk)
 {
     st().walkTarget = {0, 3, 3, 3, 3};
     doubleClick(captionOf(5));
     ASSERT_EQ(runModeShown, 1);
-    EXPECT_EQ(offers.back(), std::make_pair(false, true));
+    EXPECT_EQ(offers.back(), std::make_pair(false, false));
     EXPECT_EQ(selectedRun().size(), 6u);
 }
 
