@@ -665,6 +665,9 @@ void frmBackground::ensureFloatingWindow()
         return;
     floating_ = new frmFloatingWindow(this);
     track(floating_);
+    // It opens over the right half of the desk, where a second presenter sits beside the first;
+    // the pupil can move it from there and it stays where it was put while the program runs.
+    floating_->move(workArea_->mapToGlobal(QPoint(kRightColumn, kDockTop)));
     connect(floating_, &frmFloatingWindow::closed, this, [this] {
         for (PresenterPort** copy : {&floatingLP_, &floatingQ_}) {
             if (*copy) {
