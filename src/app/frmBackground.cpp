@@ -793,12 +793,24 @@ void frmBackground::utilityToggle(int utility)
     paintUtilityIcons();
 }
 
+namespace {
+constexpr const char* kPlacedOnce = "qvPlacedOnce";
+} // namespace
+
 // A remembered position for this layout when there is one (pulled back on screen), else the
 // design position relative to the desk.
 void frmBackground::placeUtilityWindow(int utility, QWidget& window)
 {
-    if (utility == 4 || utility == 5)
-        return; // the notepad and the index keep their own design positions
+    if (utility == 4 || utility == 5) {
+        // The notepad and the index keep wherever they were last put; the first time they open
+        // over the middle of the desk rather than wherever the system would put a new window.
+        if (!window.property(kPlacedOnce).toBool()) {
+            const QRect desk(workArea_->mapToGlobal(QPoint(0, 0)), workArea_->size());
+            window.move(desk.center() - QPoint(window.width() / 2, window.height() / 2));
+            window.setProperty(kPlacedOnce, true);
+        }
+        return;
+    }
     const SessionState& st = session();
     const int layout = UtilityPlacement::layoutFor(st.runMode, st.maskPresentation == kTrue);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

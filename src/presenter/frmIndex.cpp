@@ -321,6 +321,11 @@ void frmIndex::buildSearchTab()
     connect(lstKeywords_, &QListWidget::itemDoubleClicked, this, [this] { displayKeyword(); });
     connect(cmdDisplay_, &QPushButton::clicked, this, [this] { displayKeyword(); });
     connect(cmdSearchCancel_, &QPushButton::clicked, this, [this] { close(); });
+    // Turning to the keyword page puts the cursor where the pupil types the word.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this, page](int) {
+        if (tabs_->currentWidget() == page)
+            txtSearch_->setFocus();
+    });
 }
 
 void frmIndex::txtSearch_Change(const QString& typed)

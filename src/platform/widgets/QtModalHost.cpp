@@ -1,6 +1,7 @@
 #include "platform/widgets/QtModalHost.h"
 #include <QPointer>
 #include <QTimer>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -23,10 +24,22 @@ private:
 };
 } // namespace
 
+namespace {
+// When a modal window closes, the window it belongs to takes the keyboard back (its menus' keys
+// work at once), as a window manager would arrange; without one nothing would have it.
+void handBackTo(QPointer<QWidget> owner)
+{
+    if (owner && owner->isVisible() && !QApplication::activeModalWidget())
+        owner->activateWindow();
+}
+} // namespace
+
 void QtModalHost::runModal(QWidget& window)
 {
+    QPointer<QWidget> owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (auto* dialog = qobject_cast<QDialog*>(&window)) {
         dialog->exec();
+        handBackTo(owner);
         return;
     }
     QEventLoop loop;
@@ -48,4 +61,5 @@ void QtModalHost::runModal(QWidget& window)
         loop.exec();
     window.removeEventFilter(&watcher);
     window.setWindowModality(previous);
+    handBackTo(owner);
 }
