@@ -4,6 +4,8 @@
 #include "platform/ClipboardPort.h"
 #include "platform/Cp1252.h"
 #include "platform/graphics/VbColour.h"
+#include "questions/QuestionFormulaField.h"
+#include "tools/FormulaKeys.h"
 #include "tools/ToolDrag.h"
 #include "tools/ToolDragPayload.h"
 #include "tools/UnitCodes.h"
@@ -18,12 +20,17 @@ namespace {
 // The shared context menu's entries the question window shows.
 enum ContextEntry { Cut = 0, Copy = 1, Paste = 2, Clear = 3, ReturnToMenu = 6, HelpSeparator = 10 };
 
-// Ctrl with C, X, Y or V as the control characters the page's key table uses.
+// Ctrl with C, X, Y or V as the control characters the page's key table uses; Ctrl with A and B
+// type the equation editor's sine and cosine while a formula field is in use.
 char controlCharacter(const QKeyEvent* event)
 {
     if (!(event->modifiers() & Qt::ControlModifier))
         return 0;
     switch (event->key()) {
+    case Qt::Key_A:
+        return FormulaKeys::kSineKey;
+    case Qt::Key_B:
+        return FormulaKeys::kCosineKey;
     case Qt::Key_C:
         return AnswerEntry::kCopy;
     case Qt::Key_X:
@@ -50,6 +57,8 @@ frmRealQuestion::frmRealQuestion(const Services& services, QuestionPorts ports, 
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
+    // The equation editor draws into the page's formula field.
+    engine_.formulaField().setChanged([this] { update(); });
 }
 
 // A formula field cannot be in use once its window is gone.
@@ -160,6 +169,7 @@ void frmRealQuestion::changeEvent(QEvent* event)
         } else {
             engine_.hideFieldMarker();
         }
+        engine_.formulaField().activated(isActiveWindow());
         update();
     }
     QWidget::changeEvent(event);
@@ -260,7 +270,8 @@ void frmRealQuestion::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        // They act on release.
+        // The equation editor takes them at once; the page's own fields on release.
+        entry_.formulaKeyDown(event->key() == Qt::Key_Backspace ? FormulaKeys::kBackspace : FormulaKeys::kDelete);
         taken = true;
         break;
     default:
