@@ -146,6 +146,27 @@ std::string FormulaRawData::encode(const FormulaGrid& grid, Prompter* prompter)
     return toHex(bytes);
 }
 
+std::string FormulaRawData::encode(const std::vector<Record>& records)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const Record& r : records) {
+        switch (r.kind) {
+        case Record::Top:
+        case Record::Bottom:
+            bytes.push_back(static_cast<std::uint8_t>(r.token * 4 + (r.kind == Record::Top ? 2 : 0)));
+            bytes.push_back(r.power);
+            break;
+        case Record::Divider:
+            bytes.push_back(static_cast<std::uint8_t>(2 * r.divider + 1));
+            break;
+        case Record::Relation:
+            bytes.insert(bytes.end(), {kRelationByte, r.relation});
+            break;
+        }
+    }
+    return toHex(bytes);
+}
+
 std::vector<FormulaRawData::Record> FormulaRawData::decode(const std::string& data)
 {
     std::vector<std::uint8_t> bytes;
