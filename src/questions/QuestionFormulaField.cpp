@@ -107,7 +107,8 @@ void QuestionFormulaField::saveFEData(const std::string& rawData)
     const int n = editableField();
     if (n == 0)
         return;
-    engine_.layout().field(n).text = rawData + " ";
+    // An empty expression leaves the field empty, so that it counts as not filled in.
+    engine_.layout().field(n).text = rawData.empty() ? std::string() : rawData + " ";
     if (changed_)
         changed_();
 }

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 // The shared context menu's entries the question window shows.
@@ -169,10 +170,29 @@ void frmRealQuestion::changeEvent(QEvent* event)
         } else {
             engine_.hideFieldMarker();
         }
-        engine_.formulaField().activated(isActiveWindow());
+        if (isActiveWindow())
+            showEditorSelectionSoon();
+        else
+            engine_.formulaField().activated(false);
         update();
     }
     QWidget::changeEvent(event);
+}
+
+// The equation editor hides its selection when it loses the activation or the focus, and that may
+// reach it after this window gained them: show the selection once every window knows.
+void frmRealQuestion::showEditorSelectionSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (isActiveWindow() && hasFocus())
+            engine_.formulaField().activated(true);
+    });
+}
+
+void frmRealQuestion::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    showEditorSelectionSoon();
 }
 
 // --- Mouse ---

@@ -211,6 +211,7 @@ std::string FormulaRawData::place(const std::vector<Record>& records, FormulaGri
     std::string letters;
     int counter = 1;
     int widest = 0;
+    bool relationPlaced = false;
     bool fraction = false;
     bool groupStart = true;
     Record::Kind previous = Record::Divider;
@@ -255,10 +256,17 @@ std::string FormulaRawData::place(const std::vector<Record>& records, FormulaGri
             }
             grid.equalsAt = std::min(counter - 1, FormulaGrid::kMaxColumns - 1);
             widest = std::max(widest, grid.equalsAt + 1);
+            relationPlaced = true;
             groupStart = true;
             break;
         }
         previous = r.kind;
+    }
+    // A formula without a relation sign must not be split by the sign the script put in the grid:
+    // the sign moves right of it, where the empty right-hand side keeps it out of the formula.
+    if (!relationPlaced && grid.hasRelation() && grid.equalsAt < widest) {
+        grid.equalsAt = std::min(widest, FormulaGrid::kMaxColumns - 1);
+        widest = std::max(widest, grid.equalsAt + 1);
     }
     if (widest > grid.cellCount)
         grid.cellCount = FormulaGrid::evenCount(widest);

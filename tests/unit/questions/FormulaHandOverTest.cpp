@@ -188,7 +188,7 @@ TEST_F(HandOverFixture, APastedFormulaReplacesTheFieldAndClearEmptiesBoth)
 
     entry->clearField();
     EXPECT_EQ(editor.getUserResponseData(), "");
-    EXPECT_TRUE(field().text.empty() || field().text == " ");
+    EXPECT_EQ(field().text, "");
     EXPECT_FALSE(entry->blockFilled());
 }
 
