@@ -7,6 +7,7 @@
 //   quorvanta-course learner show FILE
 //   quorvanta-course learner new FILE [--tier H|I|F] [--force]
 //   quorvanta-course calc KEYS [--comma]
+//   quorvanta-course formula encode "NOTATION" | formula decode HEX
 
 #include "authoring/CourseChecker.h"
 #include "authoring/CourseSource.h"
@@ -14,6 +15,7 @@
 #include "authoring/SpeechMaker.h"
 #include "authoring/VolumeBuilder.h"
 #include "authoring/VolumeReader.h"
+#include "FormulaCommand.h"
 #include "course/AtomicFile.h"
 #include "course/ScriptFile.h"
 #include "platform/MediaStore.h"
@@ -42,7 +44,8 @@ int usage()
                "  quorvanta-course speech SOURCE_DIR VOLUME_DIR\n"
                "  quorvanta-course learner show FILE\n"
                "  quorvanta-course learner new FILE [--tier H|I|F] [--force]\n"
-               "  quorvanta-course calc KEYS [--comma]\n",
+               "  quorvanta-course calc KEYS [--comma]\n"
+               "  quorvanta-course formula encode \"NOTATION\" | formula decode HEX\n",
                stderr);
     return kUsage;
 }
@@ -269,5 +272,7 @@ int main(int argc, char** argv)
         return learner({args.begin() + 1, args.end()});
     if (command == "calc" && (args.size() == 2 || (args.size() == 3 && args[2] == "--comma")))
         return calc(args[1], args.size() == 3);
+    if (command == "formula")
+        return formulaCommand({args.begin() + 1, args.end()});
     return usage();
 }

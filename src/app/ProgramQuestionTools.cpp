@@ -1,28 +1,13 @@
 #include "app/ProgramQuestionTools.h"
 #include "app/frmBackground.h"
-#include "platform/graphics/Surface.h"
-#include "tools/FormulaEditor.h"
 #include "tools/OfferedKeySteps.h"
+#include "tools/frmFormulae.h"
 #include "tools/frmKeyPoints.h"
 
-int ProgramQuestionTools::drawFormula(Surface& surface, int x, int y, const std::string& formula)
+bool ProgramQuestionTools::equationEditorShowing() const
 {
-    surface.moveTo(x, y);
-    return editor_.setOutput(surface, formula);
-}
-
-void ProgramQuestionTools::prepareFormulaField(const std::string& formulaText)
-{
-    editor_.removeE();
-    editor_.setExternalData(formulaText, false, false, true);
-    editor_.setFocusToFirst();
-}
-
-void ProgramQuestionTools::wipeOut() { editor_.wipeOut(); }
-
-void ProgramQuestionTools::setCellCount(int count, int relation, bool relationGiven)
-{
-    editor_.setCellCount(count, relation, relationGiven);
+    const QWidget* editor = window_ ? window_->utilityWindow(frmFormulae::kUtility) : nullptr;
+    return editor && editor->isVisible();
 }
 
 void ProgramQuestionTools::clearKeySteps()

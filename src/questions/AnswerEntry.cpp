@@ -5,6 +5,7 @@
 #include "questions/FieldDrop.h"
 #include "questions/FieldEditing.h"
 #include "questions/QuestionEngine.h"
+#include "questions/QuestionFormulaField.h"
 #include "questions/QuestionTools.h"
 #include "tools/ToolClipboardText.h"
 #include "tools/ToolDragPayload.h"
@@ -106,8 +107,11 @@ bool AnswerEntry::typeKey(char key)
     if (engine_.engineBusy())
         return true;
     // The equation editor has the keys of a formula field; Enter must not submit half a formula.
-    if (session().formulaFieldActive == kTrue)
+    if (session().formulaFieldActive == kTrue) {
+        if (key != kEnter)
+            engine_.formulaField().typeKey(static_cast<unsigned char>(key));
         return true;
+    }
     if (!engine_.mayEnterAnswers())
         return false;
     switch (key) {
@@ -188,6 +192,16 @@ void AnswerEntry::copyKey()
     else
         prepareFromField(from.n, false);
     copyField();
+}
+
+bool AnswerEntry::formulaKeyDown(int keyCode)
+{
+    if (engine_.engineBusy())
+        return true;
+    if (session().formulaFieldActive != kTrue)
+        return false;
+    engine_.formulaField().keyDown(keyCode);
+    return true;
 }
 
 void AnswerEntry::backspace()
@@ -281,9 +295,9 @@ void AnswerEntry::clearField()
         QuestionLayout::AnswerField& field = engine_.layout().field(pasteTarget_.n);
         field.text.clear();
         field.unitMarker.clear();
-        if (field.type == QuestionLayout::Formula)
-            engine_.tools().wipeOut();
         engine_.drawField(pasteTarget_.n);
+        if (field.type == QuestionLayout::Formula)
+            engine_.formulaField().clear();
     }
 }
 
@@ -310,8 +324,12 @@ void AnswerEntry::putPayload(int n)
     if (mayTakeValues() && fieldInBlock(n)) {
         engine_.selectField(n);
         QuestionLayout::AnswerField& field = engine_.layout().field(n);
-        if (FieldDrop::putValue(field, session().dragFlags, session().dragValue, session().decimalSeparator))
+        if (FieldDrop::putValue(field, session().dragFlags, session().dragValue, session().decimalSeparator)) {
             engine_.drawField(n);
+            // The editor takes the formula into its grid for editing and draws it into the field.
+            if (field.type == QuestionLayout::Formula)
+                engine_.formulaField().updateFormulae();
+        }
     }
     ToolDragPayload::clear();
 }

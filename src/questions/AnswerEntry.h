@@ -37,6 +37,9 @@ public:
 
     // A typed key. True when the page took it; false sends it on to the neutral button.
     bool typeKey(char key);
+    // Backspace (8) or Delete (46) pressed: while a formula field is in use the equation editor
+    // takes it at once. False when the page leaves it for its release.
+    bool formulaKeyDown(int keyCode);
     // Backspace and Delete act when the key is released.
     void backspace();
     void deleteKey();

@@ -10,6 +10,7 @@
 #include "questions/FeedbackPresenter.h"
 #include "questions/QuestionCourse.h"
 #include "questions/QuestionDialogs.h"
+#include "questions/QuestionFormulaField.h"
 #include "questions/QuestionRenderer.h"
 #include "questions/QuestionRunControl.h"
 #include "questions/QuestionTools.h"
@@ -72,6 +73,7 @@ QuestionEngine::QuestionEngine(const Services& services, QuestionPorts ports, bo
     if (!ports_.tools)
         ports_.tools = &defaults_->tools;
     renderer_ = std::make_unique<QuestionRenderer>(*this, *services.prompter);
+    formulaField_ = std::make_unique<QuestionFormulaField>(*this);
 }
 
 QuestionEngine::~QuestionEngine() = default;

@@ -21,6 +21,7 @@ class AnswerChecker;
 class FeedbackPresenter;
 class QuestionCourse;
 class QuestionDialogs;
+class QuestionFormulaField;
 class QuestionRenderer;
 class QuestionRunControl;
 class QuestionTools;
@@ -160,6 +161,8 @@ public:
     bool lpViewed() const { return lpViewed_; }
     void setLpViewed(bool on) { lpViewed_ = on; }
     const std::string& formulaText() const { return formulaText_; }
+    // The page's side of the equation editor (formula fields).
+    QuestionFormulaField& formulaField() { return *formulaField_; }
 
     // --- Collaborators ---
     const Services& services() const { return services_; }
@@ -200,6 +203,7 @@ private:
     QuestionScript script_;
     AnswerBlock block_;
     std::unique_ptr<QuestionRenderer> renderer_;
+    std::unique_ptr<QuestionFormulaField> formulaField_;
 
     bool engineActive_ = false;
     bool engineBusy_ = false;

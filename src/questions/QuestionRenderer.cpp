@@ -3,6 +3,7 @@
 #include "platform/graphics/Surface.h"
 #include "questions/QuestionCourse.h"
 #include "questions/QuestionEngine.h"
+#include "questions/QuestionFormulaField.h"
 #include "questions/QuestionRunControl.h"
 #include "questions/QuestionTools.h"
 #include "questions/SubjectTileColours.h"
@@ -250,6 +251,7 @@ void QuestionRenderer::makeAnswerField(char letter)
         session().formulaFieldActive = kTrue;
         settingUpFormula_ = true;
         engine_.selectField(block.firstField);
+        engine_.formulaField().attach();
         engine_.tools().prepareFormulaField(engine_.formulaText());
         settingUpFormula_ = false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+class FormulaEditor;
 class Surface;
 
 // The learner tools as the question page drives them: the equation editor draws formulas and takes
@@ -19,6 +20,10 @@ public:
     // The editor's grid: cell count and relation position; `relationGiven` when the command named
     // one.
     virtual void setCellCount(int count, int relation, bool relationGiven) { (void)count, (void)relation, (void)relationGiven; }
+    // The equation editor that builds the answer of a formula field, if there is one, and whether
+    // its window is showing (keys typed on the page reach it only then).
+    virtual FormulaEditor* equationEditor() { return nullptr; }
+    virtual bool equationEditorShowing() const { return false; }
     virtual void clearKeySteps() {}
     virtual void addKeyStep(const std::string& title) { (void)title; }
     virtual void drawKeySteps() {}

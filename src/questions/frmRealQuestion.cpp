@@ -4,6 +4,8 @@
 #include "platform/ClipboardPort.h"
 #include "platform/Cp1252.h"
 #include "platform/graphics/VbColour.h"
+#include "questions/QuestionFormulaField.h"
+#include "tools/FormulaKeys.h"
 #include "tools/ToolDrag.h"
 #include "tools/ToolDragPayload.h"
 #include "tools/UnitCodes.h"
@@ -13,17 +15,23 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 // The shared context menu's entries the question window shows.
 enum ContextEntry { Cut = 0, Copy = 1, Paste = 2, Clear = 3, ReturnToMenu = 6, HelpSeparator = 10 };
 
-// Ctrl with C, X, Y or V as the control characters the page's key table uses.
+// Ctrl with C, X, Y or V as the control characters the page's key table uses; Ctrl with A and B
+// type the equation editor's sine and cosine while a formula field is in use.
 char controlCharacter(const QKeyEvent* event)
 {
     if (!(event->modifiers() & Qt::ControlModifier))
         return 0;
     switch (event->key()) {
+    case Qt::Key_A:
+        return FormulaKeys::kSineKey;
+    case Qt::Key_B:
+        return FormulaKeys::kCosineKey;
     case Qt::Key_C:
         return AnswerEntry::kCopy;
     case Qt::Key_X:
@@ -50,6 +58,8 @@ frmRealQuestion::frmRealQuestion(const Services& services, QuestionPorts ports, 
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
+    // The equation editor draws into the page's formula field.
+    engine_.formulaField().setChanged([this] { update(); });
 }
 
 // A formula field cannot be in use once its window is gone.
@@ -162,9 +172,29 @@ void frmRealQuestion::changeEvent(QEvent* event)
         } else {
             engine_.hideFieldMarker();
         }
+        if (isActiveWindow())
+            showEditorSelectionSoon();
+        else
+            engine_.formulaField().activated(false);
         update();
     }
     QWidget::changeEvent(event);
+}
+
+// The equation editor hides its selection when it loses the activation or the focus, and that may
+// reach it after this window gained them: show the selection once every window knows.
+void frmRealQuestion::showEditorSelectionSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (isActiveWindow() && hasFocus())
+            engine_.formulaField().activated(true);
+    });
+}
+
+void frmRealQuestion::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    showEditorSelectionSoon();
 }
 
 // --- Mouse ---
@@ -262,7 +292,8 @@ void frmRealQuestion::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        // They act on release.
+        // The equation editor takes them at once; the page's own fields on release.
+        entry_.formulaKeyDown(event->key() == Qt::Key_Backspace ? FormulaKeys::kBackspace : FormulaKeys::kDelete);
         taken = true;
         break;
     default:

@@ -25,6 +25,7 @@ public:
     explicit FormulaEditor(Prompter* prompter = nullptr);
 
     void setFieldPort(FormulaFieldPort* port) { port_ = port; }
+    FormulaFieldPort* fieldPort() const { return port_; }
     // Called after every redraw of the editor's surface (its size may have changed).
     void setRedrawn(std::function<void()> redrawn) { redrawn_ = std::move(redrawn); }
 

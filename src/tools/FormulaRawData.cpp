@@ -146,6 +146,27 @@ std::string FormulaRawData::encode(const FormulaGrid& grid, Prompter* prompter)
     return toHex(bytes);
 }
 
+std::string FormulaRawData::encode(const std::vector<Record>& records)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const Record& r : records) {
+        switch (r.kind) {
+        case Record::Top:
+        case Record::Bottom:
+            bytes.push_back(static_cast<std::uint8_t>(r.token * 4 + (r.kind == Record::Top ? 2 : 0)));
+            bytes.push_back(r.power);
+            break;
+        case Record::Divider:
+            bytes.push_back(static_cast<std::uint8_t>(2 * r.divider + 1));
+            break;
+        case Record::Relation:
+            bytes.insert(bytes.end(), {kRelationByte, r.relation});
+            break;
+        }
+    }
+    return toHex(bytes);
+}
+
 std::vector<FormulaRawData::Record> FormulaRawData::decode(const std::string& data)
 {
     std::vector<std::uint8_t> bytes;
@@ -190,6 +211,7 @@ std::string FormulaRawData::place(const std::vector<Record>& records, FormulaGri
     std::string letters;
     int counter = 1;
     int widest = 0;
+    bool relationPlaced = false;
     bool fraction = false;
     bool groupStart = true;
     Record::Kind previous = Record::Divider;
@@ -234,10 +256,17 @@ std::string FormulaRawData::place(const std::vector<Record>& records, FormulaGri
             }
             grid.equalsAt = std::min(counter - 1, FormulaGrid::kMaxColumns - 1);
             widest = std::max(widest, grid.equalsAt + 1);
+            relationPlaced = true;
             groupStart = true;
             break;
         }
         previous = r.kind;
+    }
+    // A formula without a relation sign must not be split by the sign the script put in the grid:
+    // the sign moves right of it, where the empty right-hand side keeps it out of the formula.
+    if (!relationPlaced && grid.hasRelation() && grid.equalsAt < widest) {
+        grid.equalsAt = std::min(widest, FormulaGrid::kMaxColumns - 1);
+        widest = std::max(widest, grid.equalsAt + 1);
     }
     if (widest > grid.cellCount)
         grid.cellCount = FormulaGrid::evenCount(widest);

@@ -36,6 +36,8 @@ public:
     // convert ") through the prompter, when there is one, and written as token number 0.
     static std::string encode(const FormulaGrid& grid, Prompter* prompter = nullptr);
     static std::string toHex(const std::vector<std::uint8_t>& bytes);
+    // Writes records as they stand (no grid walk): the inverse of decode for well-formed data.
+    static std::string encode(const std::vector<Record>& records);
 
     // Reads the records of a raw-data text. Reading stops at the end, at a pair that is not
     // hexadecimal, or after kMaxRecords records.

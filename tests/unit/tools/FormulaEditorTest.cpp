@@ -390,6 +390,26 @@ TEST_F(FormulaEditorTest, SetExternalDataGoesBackToTheScriptsCellCount)
     EXPECT_EQ(editor.grid().cellCount, 4);
 }
 
+// A formula with no relation sign, wider than the left-hand side the script gave, keeps its
+// meaning: the sign moves past it instead of splitting it.
+TEST_F(FormulaEditorTest, AFormulaWithoutARelationSignIsNotSplitByTheGridsSign)
+{
+    const std::string formula = "5E002600DA0012005A002A001600DA00";   // 3(X + 2) - X
+    for (int cells : {12, 8}) {
+        SCOPED_TRACE(cells);
+        editor.setCellCount(cells, 3, true);
+        editor.setExternalData(formula, true, false, true);
+        EXPECT_EQ(answer(), formula);
+        EXPECT_GE(editor.grid().equalsAt, 8);
+        EXPECT_LT(editor.grid().equalsAt, editor.grid().cellCount);
+        EXPECT_EQ(field.saved.back(), formula);
+    }
+    // A formula that fits stays left of the sign, wherever the script put it.
+    editor.setCellCount(12, 6, true);
+    editor.setExternalData("5E00", true, false, true);
+    EXPECT_EQ(editor.grid().equalsAt, 6);
+}
+
 TEST_F(FormulaEditorTest, SetOutputDrawsAtThePenAndLeavesTheGridAlone)
 {
     type("7");
