@@ -28,6 +28,13 @@ std::vector<const QuestionEngine::HotSpot*> hotSpotsOfPage(QuestionEngine& engin
     return spots;
 }
 
+std::string trimmedRight(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
 std::string marksText(double marks)
 {
     char text[32];
@@ -175,8 +182,9 @@ void MarkingChecker::prepareHotSpots(QuestionEngine& engine)
         QuestionLayout& layout = engine.layout();
         for (int f = block.firstField; f <= layout.fieldCount(); ++f) {
             const QuestionLayout::AnswerField& field = layout.field(f);
+            // A dropped hot spot leaves its bare number in the field, with no cursor to take off.
             if (field.type == QuestionLayout::Picture)
-                answers_.push_back({withoutCursor(field.text), {}, QuestionLayout::Picture, true, false});
+                answers_.push_back({trimmedRight(field.text), {}, QuestionLayout::Picture, true, false});
         }
         return;
     }
