@@ -23,6 +23,7 @@
 #include "authoring/trial/QuestionTrial.h"
 #include "authoring/trial/TrialKeySteps.h"
 #include "authoring/trial/TrialReport.h"
+#include "core/ProgramText.h"
 #include "course/AtomicFile.h"
 #include "course/ScriptFile.h"
 #include "platform/MediaStore.h"
@@ -419,6 +420,15 @@ int main(int argc, char** argv)
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    if (command == "try" || answers) {
+        // The program's texts make the engine's message boxes readable; without them they are blank.
+        const fs::path toolFolder = QCoreApplication::applicationDirPath().toStdString();
+        for (const fs::path& folder : {toolFolder, toolFolder.parent_path()})
+            if (fs::exists(folder / "program.txt")) {
+                programText().configure(folder / "program.txt", nullptr);
+                break;
+            }
     }
     if (command == "try")
         return tryQuestion({args.begin() + 1, args.end()});

@@ -36,6 +36,12 @@ std::string number(double value)
 
 std::string readable(const std::string& bytes) { return TrialReport::readable(bytes); }
 
+std::string withoutBlanks(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
+}
+
 // The flat list of an expect line handed out block by block, as the question asks for them.
 class FlatEntries {
 public:
@@ -121,7 +127,7 @@ QuestionTrial::Result AnswerExpectations::replay(const std::string& script, cons
         for (const auto& f : block.fields) {
             std::string ignored;
             const auto e = TrialEntry::parse(f.entry, ignored);
-            if (e && e->kind == TrialEntry::Plain && f.number > 0 && f.typed != e->text)
+            if (e && e->kind == TrialEntry::Plain && f.number > 0 && withoutBlanks(f.typed) != withoutBlanks(e->text))
                 fault("the entry \"" + readable(f.entry) + "\" leaves field " + std::to_string(f.number) + " (" + f.type +
                       ") showing \"" + readable(f.typed) + "\"");
         }
@@ -173,8 +179,14 @@ std::vector<SourceError> AnswerExpectations::check(const CourseSource& source, c
             continue;
         }
         bool full = false, less = false;
+        // A message box (a missing picture) comes up on every run: it is told once per question.
+        std::set<std::string> told;
         for (const auto& expectation : expectations) {
-            const auto result = replay(script->second, expectation, name, settings, keySteps, faults);
+            std::vector<SourceError> found;
+            const auto result = replay(script->second, expectation, name, settings, keySteps, found);
+            for (auto& f : found)
+                if (!f.warning || told.insert(f.message).second)
+                    faults.push_back(std::move(f));
             if (!result.finished)
                 continue;
             (expectation.marks >= result.weightScore ? full : less) = true;

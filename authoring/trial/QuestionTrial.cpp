@@ -244,8 +244,10 @@ private:
             ++slot;
             if (s.kind == QuestionTrial::BlockShape::KeyStep)
                 keyStep(e);
-            else if (s.kind == QuestionTrial::BlockShape::HotSpots)
+            else if (s.kind == QuestionTrial::BlockShape::HotSpots && e.kind != TrialEntry::Empty)
                 problem("\"" + e.text + "\" cannot answer hot spots: use \"click\"");
+            else if (s.kind == QuestionTrial::BlockShape::HotSpots)
+                continue;
             else
                 fill(s.firstField + slot - 1, e);
         }
@@ -430,7 +432,9 @@ private:
         }
         switch (block.shape.kind) {
         case QuestionTrial::BlockShape::KeyStep:
-            if (const int k = blockKeyStepField(); k != 0 && !block.fields.empty()) {
+            if (block.fields.empty())
+                block.fields.push_back({0, "key step", {}, {}, {}, {}, {}, {}});
+            if (const int k = blockKeyStepField(); k != 0) {
                 block.fields.front().entered = block.fields.front().typed;
                 block.fields.front().shown = engine.layout().keyStepField(k).text;
                 block.fields.front().colour = colourName(engine.layout().keyStepField(k).colour);

@@ -207,6 +207,9 @@ std::optional<NumberKeys> NumberKeys::split(std::string_view text, char decimalS
     }
     if (negativePounds)
         out.keys = "-" + out.keys;
+    // "5 days" is written as readily as the field's "5days".
+    while (i < rest.size() && rest[i] == ' ')
+        ++i;
     const std::string_view unit = rest.substr(i);
     if (!unit.empty()) {
         const auto code = paletteUnit(unit);
