@@ -153,6 +153,7 @@ public:
             }
             QuestionTrial::Block block;
             block.shape = shape();
+            clicks_.clear();
             const auto given = entries(block.shape);
             if (!given)
                 break;
@@ -179,6 +180,7 @@ private:
     WatchedChecker checker_;
     std::unique_ptr<QuestionEngine> engine_;
     std::unique_ptr<AnswerEntry> entry_;
+    std::string clicks_;        // the click entries of the waiting block
 
     void pause() { services_.scheduler.advance(kPupilPause); }
     QuestionTrial::Block& current() { return result_.blocks.back(); }
@@ -260,6 +262,7 @@ private:
             return;
         }
         const auto spots = blockHotSpots();
+        clicks_ += (clicks_.empty() ? "" : "; ") + e.text;
         for (int k : e.numbers) {
             if (k > static_cast<int>(spots.size())) {
                 problem("\"" + e.text + "\": the block has " + std::to_string(spots.size()) + " hot spot(s)");
@@ -442,7 +445,7 @@ private:
             break;
         case QuestionTrial::BlockShape::HotSpots:
             for (const auto& a : checker.answers())
-                block.fields.push_back({0, engine.multModeSize() > 0 ? "option group" : "hot spot", {}, {}, a.entered,
+                block.fields.push_back({0, engine.multModeSize() > 0 ? "option group" : "hot spot", clicks_, {}, a.entered,
                                         {}, {}, a.correct && !a.unitWrong ? "right" : "wrong"});
             break;
         case QuestionTrial::BlockShape::Fields:
