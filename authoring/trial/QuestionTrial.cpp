@@ -125,8 +125,7 @@ private:
 class TrialRun {
 public:
     TrialRun(const QuestionTrial::Settings& settings, const KeyStepTable& keySteps, QuestionTrial::Result& result)
-        : settings_(settings)
-        , keySteps_(keySteps)
+        : keySteps_(keySteps)
         , result_(result)
         , services_(result.messages, settings.volume)
         , course_(keySteps)
@@ -171,7 +170,6 @@ public:
     }
 
 private:
-    const QuestionTrial::Settings& settings_;
     const KeyStepTable& keySteps_;
     QuestionTrial::Result& result_;
     HeadlessServices services_;
