@@ -2,6 +2,9 @@
 //
 //   quorvanta-course build SOURCE_DIR VOLUME_DIR
 //   quorvanta-course check VOLUME_OR_SOURCE [--media VOLUME_DIR]
+//   quorvanta-course check --answers VOLUME_OR_SOURCE [--media VOLUME_DIR]
+//   quorvanta-course try SCRIPT [BLOCK ...] [--tier H|I|F] [--volume DIR] [--decimal-separator C]
+//                        [--pass-grade N] [--json]
 //   quorvanta-course dump VOLUME_DIR SOURCE_DIR
 //   quorvanta-course speech SOURCE_DIR VOLUME_DIR
 //   quorvanta-course learner show FILE
@@ -12,10 +15,17 @@
 #include "authoring/CourseChecker.h"
 #include "authoring/CourseSource.h"
 #include "authoring/LearnerText.h"
+#include "authoring/OutlineParser.h"
 #include "authoring/SpeechMaker.h"
 #include "authoring/VolumeBuilder.h"
 #include "authoring/VolumeReader.h"
 #include "FormulaCommand.h"
+#include "authoring/SourceText.h"
+#include "authoring/trial/AnswerExpectations.h"
+#include "authoring/trial/QuestionTrial.h"
+#include "authoring/trial/TrialKeySteps.h"
+#include "authoring/trial/TrialReport.h"
+#include "core/ProgramText.h"
 #include "course/AtomicFile.h"
 #include "course/ScriptFile.h"
 #include "platform/MediaStore.h"
@@ -23,9 +33,12 @@
 #include "platform/graphics/DisplayText.h"
 #include "tools/CalculatorEngine.h"
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +53,9 @@ int usage()
     std::fputs("usage:\n"
                "  quorvanta-course build SOURCE_DIR VOLUME_DIR\n"
                "  quorvanta-course check VOLUME_OR_SOURCE [--media VOLUME_DIR]\n"
+               "  quorvanta-course check --answers VOLUME_OR_SOURCE [--media VOLUME_DIR]\n"
+               "  quorvanta-course try SCRIPT [BLOCK ...] [--tier H|I|F] [--volume DIR]\n"
+               "                       [--decimal-separator C] [--pass-grade N] [--json]\n"
                "  quorvanta-course dump VOLUME_DIR SOURCE_DIR\n"
                "  quorvanta-course speech SOURCE_DIR VOLUME_DIR\n"
                "  quorvanta-course learner show FILE\n"
@@ -90,51 +106,189 @@ int build(const fs::path& sourceFolder, const fs::path& volume)
     return 0;
 }
 
-int check(const fs::path& target, const std::optional<fs::path>& media)
-{
-    CourseChecker::Options options;
-    std::vector<SourceError> faults;
-    fs::path sourceFolder;
+// A course to check, from a volume or a source, with where its pictures are.
+struct CheckedCourse {
     std::optional<CourseSource> source;
-    std::optional<fs::path> mediaRoot;
+    fs::path sourceFolder;                 // empty for a volume
+    std::optional<fs::path> mediaRoot;     // pictures and sounds, when known
+    std::function<std::string(const OutlineNode&)> scriptName;
+};
+
+// Nothing when the course cannot be read; the reasons have been printed.
+std::optional<CheckedCourse> loadForCheck(const fs::path& target, const std::optional<fs::path>& media)
+{
+    CheckedCourse course;
+    std::vector<SourceError> faults;
     if (const auto root = VolumeReader::mediaRoot(target)) {
-        mediaRoot = root;
-        source = VolumeReader::read(*root, faults);
-        options.scriptName = [](const OutlineNode& node) {
+        course.mediaRoot = root;
+        course.source = VolumeReader::read(*root, faults);
+        course.scriptName = [](const OutlineNode& node) {
             return ScriptFile::path(node.record.nodeType, node.record.scriptId);
         };
     } else if (fs::exists(target / CourseSource::kOutlineFile)) {
-        sourceFolder = target;
-        source = CourseSource::load(target, faults);
+        course.sourceFolder = target;
+        course.source = CourseSource::load(target, faults);
         for (auto& f : faults)
             if (!f.file.empty())
                 f.file = (target / f.file).string();
         if (media)
-            mediaRoot = VolumeReader::mediaRoot(*media);
-        if (media && !mediaRoot) {
+            course.mediaRoot = VolumeReader::mediaRoot(*media);
+        if (media && !course.mediaRoot) {
             std::fprintf(stderr, "quorvanta-course: %s is no media volume\n", media->string().c_str());
-            return 1;
+            return std::nullopt;
         }
     } else {
         std::fprintf(stderr, "quorvanta-course: %s is neither a media volume nor a course source\n",
                      target.string().c_str());
-        return 1;
+        return std::nullopt;
     }
-    if (mediaRoot)
-        options.mediaExists = [root = *mediaRoot](const std::string& relative) {
-            return MediaStore::resolveBelow(root, relative).has_value();
-        };
-    bool readable = report(faults);
-    if (!source || !readable)
-        return 1;
-    const auto found = CourseChecker::check(*source, options);
-    const bool clean = report(found, sourceFolder, stdout);
+    const bool readable = report(faults);
+    if (!course.source || !readable)
+        return std::nullopt;
+    return course;
+}
+
+// Prints the faults found and the count line; 0 when none is an error.
+int reportChecked(const std::vector<SourceError>& found, const CheckedCourse& course, const char* unchecked)
+{
+    const bool clean = report(found, course.sourceFolder, stdout);
     int errors = 0, warnings = 0;
     for (const auto& f : found)
         (f.warning ? warnings : errors) += 1;
     std::printf("quorvanta-course: %d error%s, %d warning%s%s\n", errors, errors == 1 ? "" : "s", warnings,
-                warnings == 1 ? "" : "s", mediaRoot ? "" : " (pictures not checked: no media volume given)");
+                warnings == 1 ? "" : "s", course.mediaRoot ? "" : unchecked);
     return clean ? 0 : 1;
+}
+
+int check(const fs::path& target, const std::optional<fs::path>& media)
+{
+    const auto course = loadForCheck(target, media);
+    if (!course)
+        return 1;
+    CourseChecker::Options options;
+    options.scriptName = course->scriptName;
+    if (course->mediaRoot)
+        options.mediaExists = [root = *course->mediaRoot](const std::string& relative) {
+            return MediaStore::resolveBelow(root, relative).has_value();
+        };
+    return reportChecked(CourseChecker::check(*course->source, options), *course,
+                         " (pictures not checked: no media volume given)");
+}
+
+// Replays the "' expect" lines of every question through the question engine.
+int checkAnswers(const fs::path& target, const std::optional<fs::path>& media)
+{
+    const auto course = loadForCheck(target, media);
+    if (!course)
+        return 1;
+    QuestionTrial::Settings settings;
+    KeyStepTable keySteps;
+    if (course->sourceFolder.empty())
+        keySteps = TrialKeySteps::fromVolume(*course->mediaRoot);
+    else
+        keySteps = TrialKeySteps::fromOutline(course->source->outline);
+    if (course->mediaRoot)
+        settings.volume = TrialKeySteps::volumeFolder(*course->mediaRoot);
+    return reportChecked(AnswerExpectations::check(*course->source, settings, keySteps, course->scriptName), *course, "");
+}
+
+// The script of "try": a volume's script file as the program reads it, or a source script.
+std::optional<std::string> trialScript(const fs::path& file, std::optional<fs::path>& volume, fs::path& sourceFolder)
+{
+    const auto bytes = readWholeFile(file);
+    if (!bytes) {
+        std::fprintf(stderr, "quorvanta-course: cannot read %s\n", file.string().c_str());
+        return std::nullopt;
+    }
+    const fs::path absolute = fs::absolute(file);
+    for (fs::path folder = absolute.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        if (VolumeReader::mediaRoot(folder)) {
+            if (!volume)
+                volume = TrialKeySteps::volumeFolder(folder);
+            return ScriptFile::decode(*bytes).text;
+        }
+        if (sourceFolder.empty() && fs::exists(folder / CourseSource::kOutlineFile))
+            sourceFolder = folder;
+    }
+    const auto converted = SourceText::toCourse(*bytes, true);
+    for (const auto& fault : converted.faults)
+        std::fprintf(stderr, "%s:%d:%d: error: %s\n", file.string().c_str(), fault.line, fault.column,
+                     fault.message.c_str());
+    if (!converted.ok())
+        return std::nullopt;
+    return converted.bytes;
+}
+
+int tryQuestion(const std::vector<std::string>& args)
+{
+    QuestionTrial::Settings settings;
+    std::optional<fs::path> script;
+    std::vector<std::string> blocks;
+    bool json = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--tier" && hasValue) {
+            const std::string& t = args[++i];
+            settings.tier = t == "H" ? 1 : t == "I" ? 2 : t == "F" ? 4 : 0;
+            if (settings.tier == 0)
+                return usage();
+        } else if (a == "--volume" && hasValue) {
+            settings.volume = TrialKeySteps::volumeFolder(args[++i]);
+            if (!settings.volume) {
+                std::fprintf(stderr, "quorvanta-course: %s is no media volume\n", args[i].c_str());
+                return 1;
+            }
+        } else if (a == "--decimal-separator" && hasValue && args[i + 1].size() == 1) {
+            settings.decimalSeparator = args[++i][0];
+        } else if (a == "--pass-grade" && hasValue && args[i + 1].size() == 1 && args[i + 1][0] >= '1' &&
+                   args[i + 1][0] <= '5') {
+            settings.passGrade = args[++i][0] - '0';
+        } else if (a.rfind("--", 0) == 0) {
+            return usage();
+        } else if (!script) {
+            script = a;
+        } else {
+            blocks.push_back(a);
+        }
+    }
+    if (!script)
+        return usage();
+    std::vector<std::vector<TrialEntry>> entries;
+    for (const std::string& block : blocks) {
+        const auto bytes = SourceText::toCourse(block, false);
+        std::string why = bytes.ok() ? std::string() : bytes.faults.front().message;
+        const auto parsed = bytes.ok() ? TrialEntry::parseList(bytes.bytes, why) : std::nullopt;
+        if (!parsed) {
+            std::fprintf(stderr, "quorvanta-course: block %zu: %s\n", entries.size() + 1,
+                         TrialReport::readable(why).c_str());
+            return kUsage;
+        }
+        entries.push_back(*parsed);
+    }
+    fs::path sourceFolder;
+    const auto text = trialScript(*script, settings.volume, sourceFolder);
+    if (!text)
+        return 1;
+    KeyStepTable keySteps;
+    if (settings.volume) {
+        keySteps = TrialKeySteps::fromVolume(*settings.volume);
+    } else if (!sourceFolder.empty()) {
+        const auto outlineText = readWholeFile(sourceFolder / CourseSource::kOutlineFile);
+        const auto outline = OutlineParser::parse(outlineText.value_or(""), CourseSource::kOutlineFile);
+        keySteps = TrialKeySteps::fromOutline(outline.outline);
+    }
+    std::size_t next = 0;
+    const auto result = QuestionTrial::run(*text, settings, keySteps, [&](const QuestionTrial::BlockShape&) {
+        return next < entries.size() ? std::optional(entries[next++]) : std::nullopt;
+    });
+    std::fputs((json ? TrialReport::json(result) : TrialReport::text(result)).c_str(), stdout);
+    if (next < entries.size())
+        std::fprintf(stderr, "quorvanta-course: entries for %zu block(s) left over: the question has %zu\n",
+                     entries.size() - next, next);
+    return result.problems.empty() && next == entries.size() ? 0 : 1;
 }
 
 int dump(const fs::path& volume, const fs::path& sourceFolder)
@@ -255,11 +409,34 @@ int calc(const std::string& keys, bool comma)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);  // for the speech programs' processes
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return usage();
     const std::string command = args[0];
+    const bool answers = command == "check" && args.size() >= 2 && args[1] == "--answers";
+    // Questions draw their pages as the program does, which needs the GUI library, but never a
+    // screen; the other commands need only the core (the speech programs' processes).
+    std::unique_ptr<QCoreApplication> app;
+    if (command == "try" || answers) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    if (command == "try" || answers) {
+        // The program's texts make the engine's message boxes readable; without them they are blank.
+        const fs::path toolFolder = QCoreApplication::applicationDirPath().toStdString();
+        for (const fs::path& folder : {toolFolder, toolFolder.parent_path()})
+            if (fs::exists(folder / "program.txt")) {
+                programText().configure(folder / "program.txt", nullptr);
+                break;
+            }
+    }
+    if (command == "try")
+        return tryQuestion({args.begin() + 1, args.end()});
+    if (answers && (args.size() == 3 || (args.size() == 5 && args[3] == "--media")))
+        return checkAnswers(args[2], args.size() == 5 ? std::optional<fs::path>(args[4]) : std::nullopt);
     if (command == "build" && args.size() == 3)
         return build(args[1], args[2]);
     if (command == "check" && (args.size() == 2 || (args.size() == 4 && args[2] == "--media")))

@@ -456,6 +456,24 @@ struct HotSpotFixture : MarkingFixture {
     }
 };
 
+// A hot spot dragged into a picture field leaves its bare number there, as the drop writes it.
+TEST_F(HotSpotFixture, PictureFieldTakesTheDroppedHotSpotNumber)
+{
+    for (const auto& [dropped, right] : std::vector<std::pair<std::string, bool>>{{"2", true}, {"1", false}}) {
+        runScript(script({"@weightingscore 10", "@atgraphic 10,10", "@hspicture red.bmp", "@atgraphic 30,10",
+                          "@hspicture blue.bmp", "@at 10,150", "#[p]", "@answer 3, 2", "@feedback 3", "Right",
+                          "@feedback 0, ?", "Wrong"}));
+        ASSERT_TRUE(engine->hotSpotFieldMode());
+        engine->layout().field(1).text = dropped;
+        submit();
+        ASSERT_TRUE(result());
+        EXPECT_EQ(result()->text, right ? "Right" : "Wrong") << dropped;
+        EXPECT_EQ(checker.answer(1).entered, dropped);
+        EXPECT_DOUBLE_EQ(engine->questionScore(), right ? 3 : 0) << dropped;
+        EXPECT_EQ(engine->layout().field(1).colour, right ? kRight : kWrong) << dropped;
+    }
+}
+
 TEST_F(HotSpotFixture, OptionGroupsAreMarkedThroughTheirPictures)
 {
     runScript(optionGroups());
@@ -519,16 +537,3 @@ TEST_F(HotSpotFixture, SubmissionsMoveThePenaltyStep)
     EXPECT_EQ(engine->penaltyStep(), -1);
 }
 } // namespace
-
-TEST_F(HotSpotFixture, PictureFieldFilledWithTheExpectedHotSpotIsRight)
-{
-    runScript(script({"@weightingscore 2", "@atgraphic 10,10", "@hspicture red.bmp", "@atgraphic 40,10",
-                      "@hspicture blue.bmp", "@atgraphic 70,10", "@hspicture red.bmp", "@at 10,60", "#[p]",
-                      "@answer 1, 3", "@feedback 1", "Right", "@feedback 0, ?", "Wrong"}));
-    ASSERT_TRUE(engine->hotSpotFieldMode());
-    engine->layout().field(1).text = "3";
-    submit();
-    ASSERT_TRUE(result());
-    EXPECT_EQ(result()->text, "Right");
-    EXPECT_EQ(engine->layout().field(1).colour, kRight);
-}
