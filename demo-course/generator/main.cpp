@@ -2,14 +2,17 @@
 //
 //   qv-demo-pictures VOLUME PROGRAM_IMAGES [--sheet FILE.png [ZOOM [PATH_PREFIX]]]
 //
-// VOLUME receives brindlemath/..., PROGRAM_IMAGES the program's own pictures.
+// VOLUME receives brindlemath/..., PROGRAM_IMAGES the program's own pictures and, in icons/,
+// the program's icon as PNG files for the desktop.
 
+#include "pictures/AppIconArtist.h"
 #include "pictures/PictureGenerator.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -22,7 +25,9 @@ int main(int argc, char** argv) {
     }
     try {
         demo_media::PictureGenerator generator;
-        const auto written = generator.generate(args[1].toStdString(), args[2].toStdString());
+        auto written = generator.generate(args[1].toStdString(), args[2].toStdString());
+        const auto icons = demo_media::writeAppIcons(std::filesystem::path(args[2].toStdString()) / "icons");
+        written.insert(written.end(), icons.begin(), icons.end());
         if (args.size() >= 5 && args[3] == "--sheet") {
             const int zoom = args.size() >= 6 ? args[5].toInt() : 2;
             const std::string prefix = args.size() >= 7 ? args[6].toStdString() : std::string();

@@ -24,12 +24,26 @@
 #include "platform/widgets/QtModalHost.h"
 #include "platform/widgets/QtPrompter.h"
 #include <QApplication>
+#include <QIcon>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 constexpr const char* kVersion = "1.7 9th November 1997";
+
+// The desktop's installed icon when there is one, else the PNGs drawn beside the program.
+QIcon programIcon(const std::filesystem::path& programImages)
+{
+    QIcon drawn;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const auto file = programImages / "icons" / std::to_string(size) / "org.quorvanta.Quorvanta.png";
+        if (std::filesystem::exists(file))
+            drawn.addFile(QString::fromStdString(file.string()), QSize(size, size));
+    }
+    return QIcon::fromTheme(QStringLiteral("org.quorvanta.Quorvanta"), drawn);
 }
+} // namespace
 
 int runQuorvanta(int argc, char* argv[])
 {
@@ -60,6 +74,7 @@ int runQuorvanta(int argc, char* argv[])
     ProgramFolders folders(QCoreApplication::applicationDirPath().toStdString());
     ProgramFonts::load();
     ProgramImages::setFolder(folders.programFile("program-images"));
+    QApplication::setWindowIcon(programIcon(folders.programFile("program-images")));
     QtPrompter prompter;
     programText().configure(folders.programFile("program.txt"), &prompter);
     prompter.setDefaultTitle(programText().productName());
