@@ -60,7 +60,6 @@ void LpPrintout::printPageHeading()
     printer_.drawText(heading.x(), heading.y(), DisplayText::toUnicode(getText(kHeadingText)));
     printer_.setFont(headingFont(8));
     const int top = LpPrintLayout::nameLineTop(printer_.lineHeight(), printer_.pageHeight());
-    const int pages = layout_.numbered() ? layout_.pageCount() : 1;
-    printer_.drawText(LpPrintLayout::kHeadingX, top, DisplayText::toUnicode(nameLine(name_, page_, pages)));
+    printer_.drawText(LpPrintLayout::kHeadingX, top, DisplayText::toUnicode(nameLine(name_, page_, layout_.pageCount())));
     printer_.setFont(titleFont_);
 }

@@ -22,7 +22,7 @@ public:
     // Finishes the last page.
     void finish();
 
-    // The line under the cells: the name, and "Page n of m" when the pages are numbered.
+    // The line under the cells: the name, and "Page n of m" when there is more than one page.
     static std::string nameLine(const std::string& learningPointName, int page, int pages);
 
 private:
