@@ -54,8 +54,6 @@ public:
     // Key points divided by six, rounded up; a learning point without key points still prints
     // its heading on one page.
     int pageCount() const;
-    // Whether the pages carry "Page n of m": only when there is more than one.
-    bool numbered() const { return keyPoints_ > kCellsPerPage; }
     // The cell of key point n (1-based; n need not be within keyPoints()).
     static Cell cell(int keyPoint);
     // Whether key point n is the first on a page after the first: the page before it is then

@@ -85,18 +85,14 @@ TEST(LpPrintLayout, FrameAndTitleStandAroundTheDrawing)
     EXPECT_LT(LpPrintLayout::cell(3).frame.right(), cell.frame.left());
 }
 
-TEST(LpPrintLayout, PagesAreSixKeyPointsRoundedUpAndNumberedOnlyWhenSeveral)
+TEST(LpPrintLayout, PagesAreSixKeyPointsRoundedUp)
 {
     struct Case {
         int keyPoints, pages;
-        bool numbered;
     };
-    const Case cases[] = {{0, 1, false}, {1, 1, false}, {6, 1, false}, {7, 2, true}, {12, 2, true}, {13, 3, true}};
-    for (const Case& c : cases) {
-        const LpPrintLayout layout(c.keyPoints);
-        EXPECT_EQ(layout.pageCount(), c.pages) << c.keyPoints;
-        EXPECT_EQ(layout.numbered(), c.numbered) << c.keyPoints;
-    }
+    const Case cases[] = {{0, 1}, {1, 1}, {6, 1}, {7, 2}, {12, 2}, {13, 3}, {18, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LpPrintLayout(c.keyPoints).pageCount(), c.pages) << c.keyPoints;
     for (int k : {1, 2, 6, 8, 12, 14})
         EXPECT_FALSE(LpPrintLayout::startsPage(k)) << k;
     for (int k : {7, 13})
