@@ -14,7 +14,7 @@ public:
     void reset() override { ++resets; }
     void processCommands() override { ++commandRuns; }
     void returnToMenu() override { ++returns; }
-    const std::string& script() const { return script_; }
+    std::string script() const override { return script_; }
     int resets = 0;
     int commandRuns = 0;
     int returns = 0;

@@ -11,6 +11,7 @@
 #include "core/SessionState.h"
 #include "presenter/KeyStepTable.h"
 #include "presenter/LpPageAttachments.h"
+#include "presenter/LpPrintRun.h"
 #include "presenter/frmIndex.h"
 #include "presenter/frmRealLP.h"
 #include "tools/frmFormulae.h"
@@ -43,6 +44,12 @@ PresenterPort* ProgramWindowFactory::createLearningPoint(QWidget* parent, bool c
     extras.attach(*window, window->engine());
     window->setContextEntries([this](int entry) { return mainWindow_ ? mainWindow_->contextEntry(entry) : nullptr; });
     return window;
+}
+
+bool ProgramWindowFactory::printLearningPoint(const std::string& script, PrinterPort& printer)
+{
+    LpPrintRun run(services_, dockedLinks_);
+    return run.print(script, course_.catalogue().getLPName(), printer);
 }
 
 struct ProgramWindowFactory::QuestionMarking {

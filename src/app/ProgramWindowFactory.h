@@ -40,6 +40,7 @@ public:
     DialogPort* createRunModeDialog(QWidget* parent) override;
     DialogPort* createNewLearnerDialog(QWidget* parent) override;
     QWidget* createUtilityWindow(int utility, QWidget* owner) override;
+    bool printLearningPoint(const std::string& script, PrinterPort& printer) override;
 
 private:
     Services& services_;

@@ -53,6 +53,8 @@ public:
 };
 
 constexpr int kExamSeconds = 2700;
+constexpr int kPrintedText = 180;
+constexpr int kNotPrintedText = 181;
 constexpr std::uint32_t kBreakInterval = 2700000;
 } // namespace
 
@@ -132,6 +134,7 @@ void frmBackground::buildMenus()
     mnuFilePrint_ = file->addAction(text(7));
     mnuFilePrint_->setObjectName(QStringLiteral("mnuFilePrint"));
     mnuFilePrint_->setEnabled(false);
+    connect(mnuFilePrint_, &QAction::triggered, this, &frmBackground::mnuFilePrint_Click);
     file->addSeparator();
     QAction* preferences = file->addAction(text(8));
     preferences->setObjectName(QStringLiteral("mnuPreferences"));
@@ -587,6 +590,24 @@ void frmBackground::executeProgram(const std::string& from)
 bool frmBackground::printerAvailable() const
 {
     return true; // printing to a PDF file is always possible
+}
+
+void frmBackground::mnuFilePrint_Click()
+{
+    const SessionState& st = session();
+    if (!services_.printer || !lp_ || st.lpShown != kTrue || !printerAvailable())
+        return;
+    if (!services_.printer->choosePrinter())
+        return;
+    bool printed = false;
+    {
+        Hourglass hourglass;
+        printed = factory_.printLearningPoint(lp_->script(), *services_.printer);
+    }
+    if (printed)
+        services_.prompter->tell(getText(kPrintedText), PromptIcon::Information);
+    else
+        services_.prompter->tell(getText(kNotPrintedText), PromptIcon::Error);
 }
 
 void frmBackground::startTimer1()

@@ -159,6 +159,8 @@ private:
     void stopExamClock();
     void examTimer_Timer();
     bool printerAvailable() const;
+    // File > Print: the learning point on show, as a printout of its key points.
+    void mnuFilePrint_Click();
     void track(QWidget* w);
     void unloadAll();
     void startTimer1();

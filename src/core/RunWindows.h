@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+class PrinterPort;
 class QWidget;
 
 // The operations the run control calls on the windows it docks. The presenter and topic-menu
@@ -17,6 +18,8 @@ public:
     virtual void moveOut() {}
     virtual void replaySound() {}
     virtual void stopSound() {}
+    // The script it was given (File > Print runs a learning point's script again for the printer).
+    virtual std::string script() const { return {}; }
 };
 
 class TopicMenuPort {
@@ -56,4 +59,8 @@ public:
     virtual QWidget* createUtilityWindow(int /*utility*/, QWidget* /*owner*/) { return nullptr; }
     // Closes the Correct, Wrong and Note windows (the exam clock ran out).
     virtual void closeFeedbackWindows() {}
+    // Prints the docked learning point, whose script this is, through `printer` as one document
+    // (the printer is already chosen). False when printing failed or the program cannot print
+    // learning points.
+    virtual bool printLearningPoint(const std::string& /*script*/, PrinterPort& /*printer*/) { return false; }
 };

@@ -6,9 +6,11 @@
 #include "course/ScriptWords.h"
 #include "platform/Prompter.h"
 #include "platform/graphics/BmpReader.h"
+#include "platform/graphics/ProgramFonts.h"
 #include "presenter/CourseLinks.h"
 #include "presenter/KeyStepMenuPort.h"
 #include "presenter/KeyStepTitle.h"
+#include "presenter/LpPrintout.h"
 #include "presenter/PageClickPort.h"
 #include "presenter/RunControl.h"
 #include "presenter/TimedTutorStage.h"
@@ -494,14 +496,14 @@ void LearningPointEngine::showKeyPoint(int n)
             renderer_.records().append(r);
         return;
     }
-    drawPagePictures();
+    drawPagePictures(surface_);
     for (const PrintRecord& r : k.records) {
         surface_.moveTo(r.x, r.y);
         renderer_.printText(r.text);
     }
     renderer_.reprint();
     updateButtonsForShownKeyPoint();
-    commands_.redrawCircle(n);
+    commands_.redrawCircle(n, surface_);
     commands_.keyPointShown();
     refresh();
 }
@@ -696,18 +698,18 @@ void LearningPointEngine::runHotSpot(int index)
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void LearningPointEngine::drawPagePictures()
+void LearningPointEngine::drawPagePictures(Surface& onto)
 {
     for (const PagePicture& p : pictures_.page())
         if (!p.image.isNull())
-            sprites_.drawSprite(surface_, p.image, p.x, p.y, 0xFFFFFF);
+            sprites_.drawSprite(onto, p.image, p.x, p.y, 0xFFFFFF);
 }
 
 void LearningPointEngine::drawPanel() { panel_.draw(surface_, sprites_); }
 
 void LearningPointEngine::redrawPage()
 {
-    drawPagePictures();
+    drawPagePictures(surface_);
     renderer_.reprint();
     drawPanel();
     tutor_->drawTutor();
@@ -718,4 +720,37 @@ void LearningPointEngine::refresh()
 {
     if (changed_)
         changed_();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+bool LearningPointEngine::printout(PrinterPort& printer, const std::string& learningPointName)
+{
+    const FontChoice font = surface_.font();
+    const int shown = currentKeyPoint_;
+    LpPrintout sheet(printer, keyPoints_.count(), ProgramFonts::font(font), learningPointName);
+    bool printed = true;
+    for (int n = 1; printed && n <= keyPoints_.count(); ++n)
+        printed = sheet.printKeyPoint(n, keyPointMiniature(n, font), keyPoints_.at(n).title);
+    if (printed)
+        sheet.finish();
+    surface_.setFont(font);
+    showKeyPoint(shown);
+    return printed;
+}
+
+QImage LearningPointEngine::keyPointMiniature(int n, const FontChoice& font)
+{
+    Surface miniature(LpPrintLayout::kDrawingSize, LpPrintLayout::kDrawingSize);
+    miniature.setFont(font);
+    // While printing, showing a key point only puts its records and pictures back in the page's
+    // lists; they are drawn here, onto the miniature.
+    renderer_.beginPrinting(miniature, 0, 0);
+    showKeyPoint(n);
+    drawPagePictures(miniature);
+    commands_.redrawCircle(n, miniature);
+    renderer_.reprint();
+    renderer_.endPrinting();
+    return miniature.image();
 }

@@ -20,6 +20,7 @@
 class CourseLinks;
 class KeyStepMenuPort;
 class PageClickPort;
+class PrinterPort;
 class RunControl;
 class TutorStage;
 struct SessionState;
@@ -69,6 +70,10 @@ public:
     void stopSound() { speech_.stop(); }
     // The page was covered: draws pictures, text, panel and tutor again.
     void redrawPage();
+    // Prints every key point as a miniature of the page it left (LpPrintout): its pictures, text
+    // and circle on white paper, no background, tutor or panel. The key point on show is shown
+    // again afterwards. False when the printer refused a miniature; the document is the caller's.
+    bool printout(PrinterPort& printer, const std::string& learningPointName);
 
     // --- Pupil ---
     // Clicks on the page in surface pixels. A button press shows the pressed look; the release
@@ -98,6 +103,7 @@ public:
     int currentKeyPoint() const { return currentKeyPoint_; }
     int linesRun() const { return linesRun_; }
     int scriptPosition() const { return scriptPos_; }
+    const std::string& script() const { return script_; }
     bool halted() const { return engineHalted_; }
     bool promptReached() const { return promptReached_; }
     bool scriptRemains() const { return scriptRemains_; }
@@ -195,7 +201,9 @@ private:
 
     // Drawing.
     void drawBackGround();
-    void drawPagePictures();
+    void drawPagePictures(Surface& onto);
+    // Key point n drawn as the page showed it, on white, LpPrintLayout::kDrawingSize pixels square.
+    QImage keyPointMiniature(int n, const FontChoice& font);
     void drawPanel();
     void setDoQuestionState();
     void refresh();

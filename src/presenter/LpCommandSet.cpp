@@ -254,14 +254,14 @@ void LpCommandSet::finishCircle()
     e_.surface_.circle(growing_.x, growing_.y, growing_.radius, kCircleColour);
 }
 
-void LpCommandSet::redrawCircle(int keyPoint)
+void LpCommandSet::redrawCircle(int keyPoint, Surface& onto)
 {
     if (!e_.keyPoints_.valid(keyPoint) || !e_.keyPoints_.at(keyPoint).hasCircle)
         return;
     // The same outline as a circle drawn at once, so that a key point shown again looks exactly as
     // the pupil left it.
     const KeyPointCircle& c = e_.keyPoints_.at(keyPoint).circle;
-    e_.surface_.circle(c.x, c.y, c.radius, kCircleColour);
+    onto.circle(c.x, c.y, c.radius, kCircleColour);
 }
 
 // --- Loops ---

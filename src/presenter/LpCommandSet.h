@@ -8,6 +8,7 @@
 #include <vector>
 
 class LearningPointEngine;
+class Surface;
 
 // The "@" commands of learning-point scripts: one table from the lower-cased command word to its
 // handler, and the state only the commands keep (marks, loops, the growing circle, the picture
@@ -35,8 +36,8 @@ public:
     // Stops the growing circle (the pupil skipped ahead); the whole outline is drawn instead.
     void finishCircle();
     bool circleRunning() const { return circleTimer_ != 0; }
-    // Draws a saved key point's circle again.
-    void redrawCircle(int keyPoint);
+    // Draws a saved key point's circle again, on the page or on its printed miniature.
+    void redrawCircle(int keyPoint, Surface& onto);
     // The key point shown has changed: its picture cycle (if any) takes over.
     void keyPointShown();
 

@@ -28,6 +28,7 @@ public:
     void moveOut() override;
     void replaySound() override { engine_->replaySound(); }
     void stopSound() override { engine_->stopSound(); }
+    std::string script() const override { return engine_->script(); }
 
     // EditTarget: the window's own entries of the shared context menu.
     void createFormMenu() override;

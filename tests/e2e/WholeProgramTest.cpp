@@ -20,10 +20,12 @@
 #include "platform/audio/TimedAudioOutput.h"
 #include "platform/graphics/ProgramImages.h"
 #include "presenter/PanelButtons.h"
+#include "presenter/frmRealLP.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedModalHost.h"
 #include "support/ScriptedPrompter.h"
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -110,6 +112,38 @@ protected:
         }
     }
 
+    // A new Foundation pupil starts a training run on everything ticked: the first learning point
+    // shows.
+    void startTrainingRun()
+    {
+        // The new-learner dialog: on to the tier page, Foundation, OK.
+        modalHost.queue([](QWidget& dialog) {
+            if (auto* next = child<QAbstractButton>(dialog, "Command2"))
+                next->click();
+            child<QRadioButton>(dialog, "Option12")->click();
+            child<QAbstractButton>(dialog, "ok")->click();
+        });
+        window->startUp("");
+        run(20);
+        ASSERT_TRUE(prompter.shown.empty()) << prompter.shown.front();
+        EXPECT_EQ(session().tier, 4);
+        EXPECT_EQ(session().learnerReady, kTrue);
+        EXPECT_TRUE(window->topicMenuShown());
+
+        // Training on everything ticked.
+        modalHost.queue([](QWidget& dialog) {
+            child<QRadioButton>(dialog, "optTraining")->click();
+            child<QAbstractButton>(dialog, "cmdOK")->click();
+        });
+        auto* menu = dynamic_cast<frmOptionControl*>(window->topicMenu());
+        ASSERT_NE(menu, nullptr);
+        menu->startSelected(); // the "go" button
+        run(200);
+        ASSERT_EQ(session().runMode, 1);
+        ASSERT_EQ(session().runState, "LP") << "node " << session().currentNode;
+        ASSERT_TRUE(window->learningPointVisible());
+    }
+
     QTemporaryDir scratch;
     ScriptedPrompter prompter;
     ScriptedModalHost modalHost;
@@ -133,32 +167,7 @@ protected:
 
 TEST_F(WholeProgram, NewPupilLearnsAnswersSavesAndReopens)
 {
-    // The new-learner dialog: on to the tier page, Foundation, OK.
-    modalHost.queue([](QWidget& dialog) {
-        if (auto* next = child<QAbstractButton>(dialog, "Command2"))
-            next->click();
-        child<QRadioButton>(dialog, "Option12")->click();
-        child<QAbstractButton>(dialog, "ok")->click();
-    });
-    window->startUp("");
-    run(20);
-    ASSERT_TRUE(prompter.shown.empty()) << prompter.shown.front();
-    EXPECT_EQ(session().tier, 4);
-    EXPECT_EQ(session().learnerReady, kTrue);
-    EXPECT_TRUE(window->topicMenuShown());
-
-    // Training on everything ticked.
-    modalHost.queue([](QWidget& dialog) {
-        child<QRadioButton>(dialog, "optTraining")->click();
-        child<QAbstractButton>(dialog, "cmdOK")->click();
-    });
-    auto* menu = dynamic_cast<frmOptionControl*>(window->topicMenu());
-    ASSERT_NE(menu, nullptr);
-    menu->startSelected(); // the "go" button
-    run(200);
-    ASSERT_EQ(session().runMode, 1);
-    ASSERT_EQ(session().runState, "LP") << "node " << session().currentNode;
-    ASSERT_TRUE(window->learningPointVisible());
+    ASSERT_NO_FATAL_FAILURE(startTrainingRun());
     QWidget& lp = *window->learningPoint()->window();
 
     // Forward through the key points, then Do Question.
@@ -199,4 +208,69 @@ TEST_F(WholeProgram, NewPupilLearnsAnswersSavesAndReopens)
     EXPECT_EQ(session().currentNode, saved.currentNode);
     EXPECT_EQ(session().runMode, 1);
     EXPECT_EQ(session().dataFilePath, file.string());
+}
+
+TEST_F(WholeProgram, PrintingTheLearningPointLeavesItAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(startTrainingRun());
+    auto* lp = dynamic_cast<frmRealLP*>(window->learningPoint()->window());
+    ASSERT_NE(lp, nullptr);
+    LearningPointEngine& engine = lp->engine();
+    const PanelButtons panel;
+    // Forward until the second key point has been written out.
+    for (int i = 0; i < 6 && !(engine.currentKeyPoint() == 2 && engine.promptReached()); ++i) {
+        click(*lp, panel.area(PanelButtons::Forward).center());
+        run(3000);
+    }
+    ASSERT_EQ(engine.currentKeyPoint(), 2);
+    ASSERT_TRUE(engine.scriptRemains());
+    const QImage page = engine.surface().image();
+    const QPoint place = lp->pos();
+    const SessionState before = session();
+
+    // Printer Setup shows the page set-up dialog and prints nothing.
+    QAction* setup = window->findChild<QAction*>(QStringLiteral("mnuPrintSetup"));
+    ASSERT_NE(setup, nullptr);
+    setup->trigger();
+    EXPECT_EQ(printer.setupsShown, 1);
+    EXPECT_TRUE(printer.calls.empty());
+
+    // Cancelling the print dialog prints nothing.
+    ASSERT_TRUE(window->printAction()->isEnabled());
+    printer.acceptDialog = false;
+    window->printAction()->trigger();
+    EXPECT_EQ(printer.dialogsShown, 1);
+    EXPECT_TRUE(printer.calls.empty());
+    EXPECT_TRUE(prompter.shown.empty());
+
+    // Printed: every key point of the learning point, the pupil told so.
+    printer.acceptDialog = true;
+    window->printAction()->trigger();
+    ASSERT_FALSE(printer.calls.empty());
+    EXPECT_EQ(printer.calls.back().kind, RecordingPrinter::Kind::End);
+    EXPECT_GE(printer.callsOf(RecordingPrinter::Kind::Picture).size(), 3u);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown.back(), getText(180));
+    EXPECT_EQ(prompter.iconsShown.back(), PromptIcon::Information);
+
+    // The learning point on show is untouched and goes on where it stood.
+    EXPECT_EQ(engine.currentKeyPoint(), 2);
+    EXPECT_EQ(engine.surface().image(), page);
+    EXPECT_EQ(lp->pos(), place);
+    EXPECT_TRUE(window->learningPointVisible());
+    EXPECT_EQ(session().runState, before.runState);
+    EXPECT_EQ(session().fastForward, before.fastForward);
+    EXPECT_EQ(session().fastEngine, before.fastEngine);
+    EXPECT_EQ(session().dataDirty, before.dataDirty);
+    click(*lp, panel.area(PanelButtons::Forward).center());
+    run(3000);
+    EXPECT_EQ(engine.currentKeyPoint(), 3);
+
+    // A printer that refuses the pictures: the pupil is told, the page stays.
+    printer.failPictureNumber = 1;
+    window->printAction()->trigger();
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown.back(), getText(181));
+    EXPECT_EQ(prompter.iconsShown.back(), PromptIcon::Error);
+    EXPECT_EQ(engine.currentKeyPoint(), 3);
 }

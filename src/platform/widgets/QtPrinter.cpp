@@ -1,5 +1,6 @@
 #include "platform/widgets/QtPrinter.h"
 #include <QAbstractPrintDialog>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -36,8 +37,10 @@ QtPrinter::~QtPrinter()
 
 std::filesystem::path QtPrinter::defaultPdfFile()
 {
+    // A desktop without a documents folder names one all the same; the print dialog would then
+    // refuse the file as not writable.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     return std::filesystem::path(folder.toStdString()) / "Quorvanta printout.pdf";
 }
@@ -83,6 +86,8 @@ bool QtPrinter::beginDocument(const std::string& title)
         failed_ = true;
         return false;
     }
+    // Pictures carry text (the learning-point miniatures): JPEG would smear it.
+    painter_->setRenderHint(QPainter::LosslessImageRendering);
     painter_->setFont(inPoints(font_));
     applyPen();
     return true;

@@ -124,3 +124,40 @@ TEST_F(QtPrinterTest, ANewDocumentStartsClean)
     EXPECT_TRUE(printer.endDocument());
     EXPECT_EQ(pageCount(readAll(pdf())), 1);
 }
+
+TEST_F(QtPrinterTest, PicturesAreStoredWithoutLoss)
+{
+    // A picture with fine detail, such as small text, which JPEG would smear.
+    QImage picture(120, 80, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x * 7 + y * 13) % 5 == 0 ? qRgb(20, 20, 120) : qRgb(255, 255, 255));
+    ASSERT_TRUE(printer.beginDocument("Detail"));
+    ASSERT_TRUE(printer.drawPicture(0, 0, picture));
+    ASSERT_TRUE(printer.endDocument());
+    const QByteArray bytes = readAll(pdf());
+    EXPECT_TRUE(bytes.contains("/Width 120"));
+    EXPECT_FALSE(bytes.contains("DCTDecode"));
+}
+
+TEST(QtPrinterDefaultFile, GoesToTheDocumentsFolderOnlyWhenItExists)
+{
+    ensureQtApplication();
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    const fs::path homeFolder = home.path().toStdString();
+    const fs::path withoutDocuments = QtPrinter::defaultPdfFile();
+    fs::create_directory(homeFolder / "Documents");
+    const fs::path withDocuments = QtPrinter::defaultPdfFile();
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+
+    EXPECT_EQ(withoutDocuments, homeFolder / "Quorvanta printout.pdf");
+    EXPECT_EQ(withDocuments, homeFolder / "Documents" / "Quorvanta printout.pdf");
+}
