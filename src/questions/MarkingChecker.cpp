@@ -175,8 +175,9 @@ void MarkingChecker::prepareHotSpots(QuestionEngine& engine)
         QuestionLayout& layout = engine.layout();
         for (int f = block.firstField; f <= layout.fieldCount(); ++f) {
             const QuestionLayout::AnswerField& field = layout.field(f);
+            // A dropped hot spot leaves its bare number in the field: there is no cursor to cut.
             if (field.type == QuestionLayout::Picture)
-                answers_.push_back({withoutCursor(field.text), {}, QuestionLayout::Picture, true, false});
+                answers_.push_back({field.text, {}, QuestionLayout::Picture, true, false});
         }
         return;
     }

@@ -2,9 +2,11 @@
 #include "course/KeyStepFile.h"
 #include "presenter/KeyStepTable.h"
 #include "questions/AdviceNotes.h"
+#include "questions/FieldDrop.h"
 #include "questions/KeyStepCheck.h"
 #include "questions/MarkingChecker.h"
 #include "tools/NumberTexts.h"
+#include "tools/ToolClipboardText.h"
 #include <algorithm>
 #include <optional>
 
@@ -500,6 +502,24 @@ TEST_F(HotSpotFixture, SingleHotSpotsShowTheExpectedState)
     EXPECT_EQ(pictureColour(0), 0x00FF00u);   // wrongly chosen, with a marking picture
     EXPECT_EQ(pictureColour(1), 0x0000FFu);   // should have been chosen
     EXPECT_EQ(pictureColour(2), 0xFF0000u);   // wrongly chosen, no marking picture: shown unchosen
+}
+
+TEST_F(HotSpotFixture, PictureFieldsAreJudgedByTheDroppedHotSpotNumber)
+{
+    // A dropped hot spot leaves its bare number in the field, with no cursor space after it.
+    struct Case { const char* name; const char* dropped; const char* outcome; double score; };
+    for (const Case& c : {Case{"right card", "2", "Right", 2}, Case{"known wrong card", "1", "Slopes up", 0},
+                          Case{"other wrong card", "3", "Wrong", 0}}) {
+        runScript(script({"@weightingscore 10", "@atgraphic 10,10", "@hspicture red.bmp", "@atgraphic 30,10",
+                          "@hspicture blue.bmp", "@atgraphic 50,10", "@hspicture grey.bmp", "@at 10,150", "#[p]",
+                          "@answer 2, 2", "@feedback 2", "Right", "@feedback 0, 1", "Slopes up", "@feedback 0, ?", "Wrong"}));
+        ASSERT_TRUE(engine->hotSpotFieldMode()) << c.name;
+        ASSERT_TRUE(FieldDrop::putValue(engine->layout().field(1), ToolTextFlags::Picture, c.dropped, '.')) << c.name;
+        submit();
+        ASSERT_TRUE(result()) << c.name;
+        EXPECT_EQ(result()->text, c.outcome) << c.name;
+        EXPECT_DOUBLE_EQ(engine->questionScore(), c.score) << c.name;
+    }
 }
 
 TEST_F(HotSpotFixture, SubmissionsMoveThePenaltyStep)
