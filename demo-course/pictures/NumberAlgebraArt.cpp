@@ -34,8 +34,8 @@ void ratioBar(QPainter& p) {
     partBar(p, 4, parts, QString());
     line(p, {10, 27}, {62, 27}, ink(Jumper), 1.5);
     line(p, {62, 27}, {140, 27}, ink(JacketBlue), 1.5);
-    caption(p, QRectF(10, 29, 52, 14), "Amy: 2", 10, ink(Jumper));
-    caption(p, QRectF(62, 29, 78, 14), "Ben: 3", 10, ink(JacketBlue));
+    caption(p, QRectF(10, 29, 52, 14), "Amy: 2", 10, ink(JumperShade));
+    caption(p, QRectF(62, 29, 78, 14), "Ben: 3", 10, ink(JacketBlueShade));
 }
 
 // The sharing cycle: £40 shared 2 : 3, one step a frame.
