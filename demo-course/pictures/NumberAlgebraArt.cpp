@@ -170,8 +170,8 @@ void graphCard(QPainter& p, double m, double c) {
     p.setClipRect(QRectF(g.at(-3, 3), g.at(3, -3)));
     line(p, g.at(-4, -4 * m + c), g.at(4, 4 * m + c), ink(Red), 2);
     p.restore();
-    caption(p, QRectF(g.at(3, 0).x() - 2, g.at(0, 0).y() - 1, 10, 10), "x", 8);
-    caption(p, QRectF(g.at(0, 3).x() + 1, g.at(0, 3).y() - 1, 10, 10), "y", 8);
+    caption(p, QRectF(g.at(3, 0).x() - 9, g.at(0, 0).y() + 1, 8, 9), "x", 8);
+    caption(p, QRectF(g.at(0, 3).x() + 2, g.at(0, 3).y(), 8, 9), "y", 8);
 }
 
 void termTile(QPainter& p, double x, double y, const QString& term, Ink colour) {
@@ -193,7 +193,7 @@ void likeTerms(QPainter& p) {
             caption(p, QRectF(30 + i * 40, 28, 14, 16), "+", 11);
         }
     }
-    caption(p, QRectF(154, 28, 58, 16), "= 7a + 3b", 10, ink(Red));
+    caption(p, QRectF(156, 28, 66, 16), "= 7a + 3b", 9, ink(Red));
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ void addContent(ListBuilder& b) {
         {"naga.bmp", 60, 60, "small graph of y = 2x + 2"},
         {"nagb.bmp", 60, 60, "small graph of y = -2x + 2"},
         {"nagc.bmp", 60, 60, "small graph of y = -2x - 2"},
-        {"nalike.bmp", 214, 46, "term tiles 3a, 2b, 4a, b, then sorted by letter"},
+        {"nalike.bmp", 224, 46, "term tiles 3a, 2b, 4a, b, then sorted by letter"},
     };
     for (const C& c : content)
         b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.w, c.h, true, Art::Content, 0, -1, -1, c.what);
