@@ -2,9 +2,11 @@
 #include "course/KeyStepFile.h"
 #include "presenter/KeyStepTable.h"
 #include "questions/AdviceNotes.h"
+#include "questions/FieldDrop.h"
 #include "questions/KeyStepCheck.h"
 #include "questions/MarkingChecker.h"
 #include "tools/NumberTexts.h"
+#include "tools/ToolClipboardText.h"
 #include <algorithm>
 #include <optional>
 
@@ -457,23 +459,6 @@ struct HotSpotFixture : MarkingFixture {
 };
 
 // A hot spot dragged into a picture field leaves its bare number there, as the drop writes it.
-TEST_F(HotSpotFixture, PictureFieldTakesTheDroppedHotSpotNumber)
-{
-    for (const auto& [dropped, right] : std::vector<std::pair<std::string, bool>>{{"2", true}, {"1", false}}) {
-        runScript(script({"@weightingscore 10", "@atgraphic 10,10", "@hspicture red.bmp", "@atgraphic 30,10",
-                          "@hspicture blue.bmp", "@at 10,150", "#[p]", "@answer 3, 2", "@feedback 3", "Right",
-                          "@feedback 0, ?", "Wrong"}));
-        ASSERT_TRUE(engine->hotSpotFieldMode());
-        engine->layout().field(1).text = dropped;
-        submit();
-        ASSERT_TRUE(result());
-        EXPECT_EQ(result()->text, right ? "Right" : "Wrong") << dropped;
-        EXPECT_EQ(checker.answer(1).entered, dropped);
-        EXPECT_DOUBLE_EQ(engine->questionScore(), right ? 3 : 0) << dropped;
-        EXPECT_EQ(engine->layout().field(1).colour, right ? kRight : kWrong) << dropped;
-    }
-}
-
 TEST_F(HotSpotFixture, OptionGroupsAreMarkedThroughTheirPictures)
 {
     runScript(optionGroups());
@@ -518,6 +503,26 @@ TEST_F(HotSpotFixture, SingleHotSpotsShowTheExpectedState)
     EXPECT_EQ(pictureColour(0), 0x00FF00u);   // wrongly chosen, with a marking picture
     EXPECT_EQ(pictureColour(1), 0x0000FFu);   // should have been chosen
     EXPECT_EQ(pictureColour(2), 0xFF0000u);   // wrongly chosen, no marking picture: shown unchosen
+}
+
+TEST_F(HotSpotFixture, PictureFieldsAreJudgedByTheDroppedHotSpotNumber)
+{
+    // A dropped hot spot leaves its bare number in the field, with no cursor space after it.
+    struct Case { const char* name; const char* dropped; const char* outcome; double score; };
+    for (const Case& c : {Case{"right card", "2", "Right", 2}, Case{"known wrong card", "1", "Slopes up", 0},
+                          Case{"other wrong card", "3", "Wrong", 0}}) {
+        runScript(script({"@weightingscore 10", "@atgraphic 10,10", "@hspicture red.bmp", "@atgraphic 30,10",
+                          "@hspicture blue.bmp", "@atgraphic 50,10", "@hspicture grey.bmp", "@at 10,150", "#[p]",
+                          "@answer 2, 2", "@feedback 2", "Right", "@feedback 0, 1", "Slopes up", "@feedback 0, ?", "Wrong"}));
+        ASSERT_TRUE(engine->hotSpotFieldMode()) << c.name;
+        ASSERT_TRUE(FieldDrop::putValue(engine->layout().field(1), ToolTextFlags::Picture, c.dropped, '.')) << c.name;
+        submit();
+        ASSERT_TRUE(result()) << c.name;
+        EXPECT_EQ(result()->text, c.outcome) << c.name;
+        EXPECT_EQ(checker.answer(1).entered, c.dropped) << c.name;
+        EXPECT_DOUBLE_EQ(engine->questionScore(), c.score) << c.name;
+        EXPECT_EQ(engine->layout().field(1).colour, c.score > 0 ? kRight : kWrong) << c.name;
+    }
 }
 
 TEST_F(HotSpotFixture, SubmissionsMoveThePenaltyStep)
