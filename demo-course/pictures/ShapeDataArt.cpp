@@ -172,7 +172,7 @@ void labelledTriangle(QPainter& p, const Triangle& t, const QString& angle, cons
                       const QString& adj) {
     triangle(p, t, ink(KeyBlueLight));
     angleArc(p, t.a, t.c, t.b, 16, ink(Violet));
-    if (!angle.isEmpty()) sayFrom(p, t.a + QPointF(18, -6), angle, 10, ink(Violet));
+    if (!angle.isEmpty()) sayFrom(p, t.a + QPointF(22, -6), angle, 10, ink(Violet));
     if (!hyp.isEmpty()) say(p, mix(t.a, t.b, 0.5) + QPointF(-14, -9), hyp, 11);
     if (!opp.isEmpty()) sayFrom(p, mix(t.b, t.c, 0.5) + QPointF(4, 0), opp, 11);
     if (!adj.isEmpty()) say(p, mix(t.a, t.c, 0.5) + QPointF(0, 9), adj, 11);
