@@ -304,13 +304,14 @@ struct Bar {
     Ink colour;
 };
 
-// A bar chart with a scale from 0 to top, numbered every 'step', and the bar names under it.
+// A bar chart with a scale from 0 to top, numbered every 'step', and the bar names under it in
+// a size one pixel smaller than the numbers.
 void barChart(QPainter& p, QRectF plot, int top, int step, const std::vector<Bar>& bars, int fontPx, bool names = true) {
     const double perUnit = plot.height() / top;
     for (int v = 0; v <= top; v += step) {
         const double y = plot.bottom() - v * perUnit;
         line(p, {plot.left(), y}, {plot.right(), y}, ink(PaperLine), 1);
-        text(p, QRectF(plot.left() - 22, y - 7, 19, 14), QString::number(v), fontPx, ink(Outline), false,
+        text(p, QRectF(plot.left() - 22, y - 7, 19, 14), QString::number(v), fontPx, ink(Outline), true,
              Qt::AlignRight | Qt::AlignVCenter);
     }
     const double slot = plot.width() / bars.size();
@@ -319,8 +320,8 @@ void barChart(QPainter& p, QRectF plot, int top, int step, const std::vector<Bar
         box(p, QRectF(x, plot.bottom() - bars[i].value * perUnit, slot * 0.6, bars[i].value * perUnit), 0,
             ink(bars[i].colour), 1.2);
         if (names)
-            text(p, QRectF(plot.left() + slot * i - 4, plot.bottom() + 2, slot + 8, 13), bars[i].name, fontPx,
-                 ink(Outline), false);
+            text(p, QRectF(plot.left() + slot * i - 4, plot.bottom() + 2, slot + 8, 13), bars[i].name, fontPx - 1,
+                 ink(Outline), true);
     }
     line(p, plot.bottomLeft(), plot.bottomRight(), ink(Outline), 1.5);
     line(p, plot.bottomLeft(), plot.topLeft() + QPointF(0, -3), ink(Outline), 1.5);
@@ -401,14 +402,14 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
         {"sdspin8", spinner},
         {"sdtally",
          [](QPainter& p) {
-             tallyTable(p, {234, 76}, "Fruit", {{"Apple", 10}, {"Banana", 6}, {"Cherry", 9}, {"Grape", 5}}, true);
+             tallyTable(p, {234, 76}, "Fruit", {{"Apple", 10}, {"Pear", 6}, {"Plum", 9}, {"Kiwi", 5}}, true);
          }},
         {"sdq45t",
          [](QPainter& p) { tallyTable(p, {180, 62}, "Colour", {{"Red", 7}, {"Blue", 3}, {"Green", 5}}, false); }},
         {"sdbars",
          [](QPainter& p) {
              barChart(p, QRectF(22, 6, 124, 96), 10, 2,
-                      {{"Apple", 10, TunicGreen}, {"Banana", 6, Gold}, {"Cherry", 9, Red}, {"Grape", 5, Violet}}, 8);
+                      {{"Apple", 10, TunicGreen}, {"Pear", 6, Gold}, {"Plum", 9, Violet}, {"Kiwi", 5, TunicGreenShade}}, 10);
          }},
         {"sdq46",
          [](QPainter& p) {
@@ -416,11 +417,11 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
                       {{"Dog", 7, JacketBlue}, {"Cat", 9, Gold}, {"Fish", 3, TunicGreen}, {"Rabbit", 5, Jumper}}, 10);
          }},
         {"sdch1",
-         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 5, Red}, {"", 3, JacketBlue}, {"", 7, TunicGreen}}, 8, false); }},
+         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 5, Red}, {"", 3, JacketBlue}, {"", 7, TunicGreen}}, 9, false); }},
         {"sdch2",
-         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 7, Red}, {"", 3, JacketBlue}, {"", 5, TunicGreen}}, 8, false); }},
+         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 7, Red}, {"", 3, JacketBlue}, {"", 5, TunicGreen}}, 9, false); }},
         {"sdch3",
-         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 7, Red}, {"", 5, JacketBlue}, {"", 3, TunicGreen}}, 8, false); }},
+         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 7, Red}, {"", 5, JacketBlue}, {"", 3, TunicGreen}}, 9, false); }},
         {"sdtree",
          [](QPainter& p) {
              const Branch b[2] = {{"R", "3/5"}, {"B", "2/5"}};
