@@ -56,6 +56,11 @@ TEST_F(ToolsFixture, ResetListsTheKeyStepsTheQuestionAsksFor)
     engine->setScript(script({"#[K]", "@KeyPointAnswer 2,  14", "@question", "#[k]", "@keypointanswer 1,7,x"}));
     engine->reset();
     EXPECT_EQ(tools.calls, (std::vector<std::string>{"clear", "add step 14", "add step 7", "draw"}));
+    // A comment line naming a key step offers it as a choice without asking for it.
+    tools.calls.clear();
+    engine->setScript(script({"' offer @keypointanswer 0, 11", "#[K]", "@keypointanswer 2, 14"}));
+    engine->reset();
+    EXPECT_EQ(tools.calls, (std::vector<std::string>{"clear", "add step 11", "add step 14", "draw"}));
 }
 
 TEST_F(ToolsFixture, FormulaFieldTakesTheQuestionsFormulaAndQuestionClearsTheEditor)
