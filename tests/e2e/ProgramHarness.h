@@ -92,12 +92,14 @@ inline void pressLeft(QWidget& widget, QPoint at)
 
 inline QPoint centre(const QuestionLayout::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// Types plain characters, one key each; '\r' is the Enter key.
+// Types plain characters, one key each; '\r' is the Enter key and '\t' the Tab key.
 inline void type(QWidget& widget, const std::string& keys)
 {
     for (const char c : keys) {
         if (c == '\r')
             key(widget, Qt::Key_Return);
+        else if (c == '\t')
+            key(widget, Qt::Key_Tab);
         else
             key(widget, QChar::fromLatin1(c).toUpper().unicode(), QString(QChar::fromLatin1(c)));
     }
@@ -242,6 +244,12 @@ public:
             clickMenuLine(menuLine(caption));
             key(menu(), Qt::Key_Right);
         }
+    }
+    // Backspace until the menu shows the subject areas.
+    void menuToTop()
+    {
+        while (menu().model().level() > 1)
+            key(menu(), Qt::Key_Backspace);
     }
     // Presses "go" with a choice ready for the run-mode dialog: the mode's radio button, OK.
     void go(const char* mode)
