@@ -7,7 +7,6 @@
 
 using namespace e2e;
 
-
 TEST_F(WholeProgram, CalculatorResultDraggedIntoAnAnswerFieldIsMarked)
 {
     startAsNewPupil();
@@ -21,7 +20,8 @@ TEST_F(WholeProgram, CalculatorResultDraggedIntoAnAnswerFieldIsMarked)
 
     // The calculator (the question may have opened it already for its number field).
     ASSERT_TRUE(window->utilityAction(frmCalculatorReal::kUtility)->isEnabled());
-    if (!window->utilityWindow(frmCalculatorReal::kUtility) || !window->utilityWindow(frmCalculatorReal::kUtility)->isVisible())
+    const QWidget* open = window->utilityWindow(frmCalculatorReal::kUtility);
+    if (!open || !open->isVisible())
         window->utilityAction(frmCalculatorReal::kUtility)->trigger();
     run(100);
     auto* calculator = qobject_cast<frmCalculatorReal*>(window->utilityWindow(frmCalculatorReal::kUtility));
