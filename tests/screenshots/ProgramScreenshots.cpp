@@ -63,6 +63,11 @@ public:
         void runModal(QWidget& window) override
         {
             shots_.save(window, shots_.dialogName(window));
+            if (shots_.anotherQuestion_ && window.objectName() == "frmGoodGrade") {
+                child<QAbstractButton>(window, "Yes")->click();
+                window.hide();
+                return;
+            }
             shots_.modalHost.runModal(window);
         }
 
@@ -108,6 +113,7 @@ public:
         menuWindows();
         testingAccess();
         equationEditor();
+        keySteps();
         exam();
         takeABreak();
         tearDownProgram();
@@ -118,6 +124,7 @@ private:
     std::set<std::string> taken_;
     CapturingHost capturing_{*this};
     std::string nextDialogName_;  // the name of the next modal window's picture, when not its usual
+    bool anotherQuestion_ = false;  // the grade window is answered "try another question"
 
     QAction& menuAction(const char* name)
     {
@@ -193,7 +200,6 @@ private:
         auto* units = qobject_cast<frmUnits*>(window->utilityWindow(frmUnits::kUtility));
         units->tree()->expandItem(units->tree()->topLevelItem(0));
         save(*units, "units");
-        save(*window->utilityWindow(frmKeyPoints::kUtility), "key-steps");
         QWidget& notes = *window->utilityWindow(4);
         if (auto* edit = notes.findChild<NotepadEdit*>())
             edit->setPlainText("10% of 40 = 4\n5% of 40 = 2\nso 15% of 40 = 6");
@@ -272,6 +278,29 @@ private:
         save(editor, "equation-editor");
         save(*window, "main-window-equation");
         window->utilityAction(frmFormulae::kUtility)->trigger();
+        window->returnAction()->trigger();
+        run(200);
+    }
+
+    // The key steps offered by the pie-chart question that asks for one: reached as "another
+    // question like this one" after a poor mark on the first pie-chart question.
+    void keySteps()
+    {
+        menuToTop();
+        openMenuPath({"Handling data", "Charts", "Pie charts"});
+        clickMenuLine(menuLine("Reading and drawing pie charts"));
+        go(kTesting);
+        anotherQuestion_ = true;
+        answer({"1\t1"});
+        anotherQuestion_ = false;
+        if (currentCaption() != "Drawing a pie chart")
+            fail("no second pie-chart question but " + currentCaption());
+        QWidget* steps = window->utilityWindow(frmKeyPoints::kUtility);
+        if (!steps || !steps->isVisible())
+            window->utilityAction(frmKeyPoints::kUtility)->trigger();
+        run(200);
+        save(*window->utilityWindow(frmKeyPoints::kUtility), "key-steps");
+        window->utilityAction(frmKeyPoints::kUtility)->trigger();
         window->returnAction()->trigger();
         run(200);
     }
