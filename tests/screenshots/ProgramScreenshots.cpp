@@ -103,7 +103,6 @@ public:
         setUpServices();
         services.modalHost = &capturing_;
         buildProgram();
-        window->resize(800, 600);
 
         newLearner();
         topicMenu();
