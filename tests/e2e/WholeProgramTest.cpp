@@ -1,130 +1,20 @@
 // The whole program, offscreen, on the demo course built beside it: a new pupil chooses a tier,
 // starts a training run, goes through a learning point with the panel buttons, answers its
 // question with real key presses, saves the learner file and opens it again.
-#include "app/ProgramWindowFactory.h"
-#include "app/frmBackground.h"
-#include "core/MediaVolume.h"
-#include "core/ProgramText.h"
-#include "core/Services.h"
-#include "core/SessionState.h"
-#include "course/CourseDataBase.h"
-#include "menu/frmOptionControl.h"
-#include "platform/FileDialogs.h"
-#include "platform/HelpViewer.h"
-#include "platform/PrinterPort.h"
-#include "platform/ClipboardPort.h"
-#include "platform/ManualScheduler.h"
-#include "platform/MediaStore.h"
-#include "platform/ProgramExit.h"
-#include "platform/ProgramFolders.h"
-#include "platform/audio/TimedAudioOutput.h"
-#include "platform/graphics/ProgramImages.h"
+#include "ProgramFixture.h"
 #include "presenter/PanelButtons.h"
 #include "presenter/frmRealLP.h"
-#include "support/QtTestApp.h"
-#include "support/ScriptedModalHost.h"
-#include "support/ScriptedPrompter.h"
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QRadioButton>
-#include <QTemporaryDir>
-#include <filesystem>
-#include <gtest/gtest.h>
 
-namespace fs = std::filesystem;
+using namespace e2e;
 
 namespace {
-
-template <typename T>
-T* child(QWidget& parent, const char* name)
-{
-    return parent.findChild<T*>(QLatin1String(name));
-}
-
-void click(QWidget& widget, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&widget, &release);
-}
-
-void key(QWidget& widget, int code, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-    QApplication::sendEvent(&widget, &release);
-}
-
-class WholeProgram : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureQtApplication();
-        const fs::path build = QV_BUILD_DIR;
-        if (!fs::exists(build / "media" / "brindlemath" / "mathdemo" / "database" / "treeView.map"))
-            GTEST_SKIP() << "the demo course has not been built";
-        resetSession();
-        programText().reset();
-        programText().configure(fs::path(QV_SOURCE_DIR) / "resources" / "program.txt", &prompter);
-        ProgramImages::setFolder(build / "program-images");
-        folders = std::make_unique<ProgramFolders>(fs::path(scratch.path().toStdString()));
-        media.setCandidates({build / "media"});
-        volume = std::make_unique<MediaVolume>(media, prompter, exit);
-        services.prompter = &prompter;
-        services.modalHost = &modalHost;
-        services.scheduler = &scheduler;
-        services.clipboard = &clipboard;
-        services.programExit = &exit;
-        services.media = &media;
-        services.mediaVolume = volume.get();
-        services.folders = folders.get();
-        services.audio = &audio;
-        services.fileDialogs = &fileDialogs;
-        services.help = &help;
-        services.printer = &printer;
-        course = std::make_unique<CourseDataBase>(services, fileDialogs, session());
-        factory = std::make_unique<ProgramWindowFactory>(services, *course);
-        window = std::make_unique<frmBackground>(services, *course, *factory);
-        factory->setMainWindow(window.get());
-        window->setCourseDataBase(course.get());
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        factory.reset();
-        course.reset();
-        programText().reset();
-        resetSession();
-    }
-    // Lets the program's timers run for a while of its own time.
-    void run(int ms)
-    {
-        for (int t = 0; t < ms; t += 10) {
-            scheduler.advance(10);
-            QApplication::processEvents();
-        }
-    }
-
-    // A new Foundation pupil starts a training run on everything ticked: the first learning point
-    // shows.
+// A new Foundation pupil starts a training run on everything ticked: the first learning point shows.
+struct TrainingRun : WholeProgram {
     void startTrainingRun()
     {
         // The new-learner dialog: on to the tier page, Foundation, OK.
-        modalHost.queue([](QWidget& dialog) {
-            if (auto* next = child<QAbstractButton>(dialog, "Command2"))
-                next->click();
-            child<QRadioButton>(dialog, "Option12")->click();
-            child<QAbstractButton>(dialog, "ok")->click();
-        });
-        window->startUp("");
-        run(20);
+        startAsNewPupil();
         ASSERT_TRUE(prompter.shown.empty()) << prompter.shown.front();
         EXPECT_EQ(session().tier, 4);
         EXPECT_EQ(session().learnerReady, kTrue);
@@ -143,29 +33,10 @@ protected:
         ASSERT_EQ(session().runState, "LP") << "node " << session().currentNode;
         ASSERT_TRUE(window->learningPointVisible());
     }
-
-    QTemporaryDir scratch;
-    ScriptedPrompter prompter;
-    ScriptedModalHost modalHost;
-    ManualScheduler scheduler;
-    MemoryClipboard clipboard;
-    RecordingProgramExit exit;
-    MediaStore media;
-    TimedAudioOutput audio{scheduler};
-    ScriptedFileDialogs fileDialogs;
-    RecordingHelpViewer help;
-    RecordingPrinter printer;
-    std::unique_ptr<ProgramFolders> folders;
-    std::unique_ptr<MediaVolume> volume;
-    Services services;
-    std::unique_ptr<CourseDataBase> course;
-    std::unique_ptr<ProgramWindowFactory> factory;
-    std::unique_ptr<frmBackground> window;
 };
-
 } // namespace
 
-TEST_F(WholeProgram, NewPupilLearnsAnswersSavesAndReopens)
+TEST_F(TrainingRun, NewPupilLearnsAnswersSavesAndReopens)
 {
     ASSERT_NO_FATAL_FAILURE(startTrainingRun());
     QWidget& lp = *window->learningPoint()->window();
@@ -210,7 +81,7 @@ TEST_F(WholeProgram, NewPupilLearnsAnswersSavesAndReopens)
     EXPECT_EQ(session().dataFilePath, file.string());
 }
 
-TEST_F(WholeProgram, PrintingTheLearningPointLeavesItAsItWas)
+TEST_F(TrainingRun, PrintingTheLearningPointLeavesItAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(startTrainingRun());
     auto* lp = dynamic_cast<frmRealLP*>(window->learningPoint()->window());
