@@ -75,6 +75,11 @@ QFont ProgramFonts::font(const FontChoice& spec, bool algebraLetter)
     // The pages were designed for a bitmap font: no smoothing, so that drawing a text twice at the
     // same place (every page redraw does) leaves exactly the same pixels.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    font.setHintingPreference(QFont::PreferFullHinting);
+    // Full hinting fits the glyphs to the pixel grid the pages were designed on. When the program
+    // is zoomed, text drawn straight onto a window is laid out at the design size but rendered on
+    // the finer grid, and fully hinted advances then leave gaps inside words ("w hole"); hinting
+    // only vertically keeps the words whole there.
+    const bool zoomed = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+    font.setHintingPreference(zoomed ? QFont::PreferVerticalHinting : QFont::PreferFullHinting);
     return font;
 }
