@@ -35,22 +35,22 @@ TopicMenuLayout TopicMenuLayout::compute(const TopicMenuModel& model, const Titl
     TopicMenuLayout layout;
     const int level = model.level();
 
-    // Title lines: the path chosen so far. A long group caption wraps and pushes what follows down.
+    // Title lines: the path chosen so far. A long caption wraps and pushes what follows down.
     int shift = 0;
     int lastTitleCheckX = 0;
     int lastTitleBottom = 0;
     int nextTitleTop = kSubjectTitleTop;
     for (int line : model.titleLines()) {
         const int left = line == TopicMenuModel::kSubjectTitle ? kSubjectTitleLeft : kGroupTitleLeft;
-        const int top = line == TopicMenuModel::kGroupTitle ? kGroupTitleTop : nextTitleTop;
+        // A subject title long enough to wrap pushes the group title down instead of running into it.
+        const int top = line == TopicMenuModel::kGroupTitle ? std::max(kGroupTitleTop, nextTitleTop) : nextTitleTop;
         const int width = kScoreColumn - left;
         const int height = std::max(kLineHeight, titleHeight(model.titleCaption(line), width));
         Line l = lineAt(line, left, top, width, height);
         l.graphicAt = QPoint(l.check.left() - kGraphicGap, top - 1);
         l.graphic = line == TopicMenuModel::kSubjectTitle ? model.titleNode(line).s : kGroupGraphic;
         layout.lines_.push_back(l);
-        if (line != TopicMenuModel::kSubjectTitle)
-            shift += height - kLineHeight;
+        shift += height - kLineHeight;
         nextTitleTop = top + height + kTitleGap;
         lastTitleCheckX = l.check.center().x();
         lastTitleBottom = l.check.bottom() + 1;

@@ -51,6 +51,15 @@ TEST_F(TopicMenuLayoutTest, AWrappedGroupTitlePushesTheLinesBelowItDown)
     const TopicMenuLayout layout = TopicMenuLayout::compute(model, twoLines);
     EXPECT_EQ(layout.find(21)->caption.height(), 28);
     EXPECT_EQ(layout.find(1)->caption.top(), 100 + 14);
+
+    // A wrapped subject title moves the group title and the entries down by its extra line.
+    const std::string subject = model.titleCaption(TopicMenuModel::kSubjectTitle);
+    const auto subjectWraps = [&subject](const std::string& caption, int) {
+        return caption == subject ? 2 * TopicMenuLayout::kLineHeight : TopicMenuLayout::kLineHeight;
+    };
+    const TopicMenuLayout pushed = TopicMenuLayout::compute(model, subjectWraps);
+    EXPECT_EQ(pushed.find(21)->caption.top(), 74 + 14);
+    EXPECT_EQ(pushed.find(1)->caption.top(), 100 + 14);
 }
 
 TEST_F(TopicMenuLayoutTest, TwelveLearningPointsStillFitAboveTheGradeStrip)
