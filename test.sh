@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine, builds, and runs every test.
-#   ./test.sh                    the whole suite
-#   ./test.sh --with-audio-sink  also plays sound through a PipeWire null sink (real time)
+#   ./test.sh                    build/ (RelWithDebInfo) and the whole test suite
+#   ./test.sh --sanitize         build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer;
+#                                the first report stops the test that made it, leaks included (the
+#                                only suppressions are Qt's and the system libraries',
+#                                tests/sanitizer/lsan.supp)
+#   ./test.sh --with-audio-sink  also plays speech through a PipeWire null sink (real time)
 set -euo pipefail
 cd "$(dirname "$0")"
 
+sanitize=false
 audio_sink=false
 for arg in "$@"; do
   case "$arg" in
+    --sanitize) sanitize=true ;;
     --with-audio-sink) audio_sink=true ;;
-    *) echo "test.sh: unknown option $arg" >&2; exit 2 ;;
+    *) echo "usage: $0 [--sanitize] [--with-audio-sink]" >&2; exit 2 ;;
   esac
 done
 
@@ -18,13 +24,23 @@ if $audio_sink; then
 else
   scripts/install-deps.sh
 fi
-scripts/build.sh
+build=build
+if $sanitize; then
+  build=build-sanitize
+  export QV_CMAKE_ARGS="-DQV_SANITIZE=ON"
+  # The course tool runs under the sanitizers while it builds the demo course, so these hold for
+  # the build as well as for the tests.
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1:check_initialization_order=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+fi
+BUILD_DIR="$build" scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 # The sound-sink tests need the sink, so the normal run leaves them out even when they are built.
-(cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE audio-sink)
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE audio-sink)
 
 if $audio_sink; then
-  cmake -S . -B build -DQV_AUDIO_SINK_TESTS=ON >/dev/null
-  cmake --build build --target audio_sink_test
-  (cd build && ../scripts/with-null-sink.sh ctest --output-on-failure -L audio-sink)
+  cmake -S . -B "$build" -DQV_AUDIO_SINK_TESTS=ON >/dev/null
+  cmake --build "$build" --target audio_sink_test
+  (cd "$build" && ../scripts/with-null-sink.sh ctest --output-on-failure -L audio-sink)
 fi

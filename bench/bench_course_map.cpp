@@ -20,27 +20,27 @@ int main(int argc, char** argv)
 {
     const auto volume = demoVolume(argc, argv);
     if (!volume) {
-        std::printf("course map: no demo course volume (build the demo course or pass its folder)\n");
+        std::fprintf(stderr, "course map: no demo course volume (build the demo course or pass its folder)\n");
         return 0;
     }
     const auto bytes = readWholeFile(*volume / "mathdemo" / "database" / "treeView.map");
     if (!bytes) {
-        std::printf("course map: %s has no treeView.map\n", volume->string().c_str());
+        std::fprintf(stderr, "course map: %s has no treeView.map\n", volume->string().c_str());
         return 0;
     }
     const auto parsed = parseCourseMap(*bytes);
     const CourseMap* map = std::get_if<CourseMap>(&parsed);
     if (!map) {
-        std::printf("course map: the demo map does not read: %s\n", std::get<CourseMapError>(parsed).reason.c_str());
+        std::fprintf(stderr, "course map: the demo map does not read: %s\n", std::get<CourseMapError>(parsed).reason.c_str());
         return 0;
     }
     const auto built = CourseTree::build(*map);
     const CourseTree* tree = std::get_if<CourseTree>(&built);
     if (!tree || tree->empty()) {
-        std::printf("course map: the demo map gives no tree\n");
+        std::fprintf(stderr, "course map: the demo map gives no tree\n");
         return 0;
     }
-    std::printf("demo course map: %zu bytes, %zu records, %d nodes\n", bytes->size(), map->records.size(), tree->size());
+    std::fprintf(stderr, "demo course map: %zu bytes, %zu records, %d nodes\n", bytes->size(), map->records.size(), tree->size());
 
     BenchTimer::run("course map: parse", 200, [&] { keep(parseCourseMap(*bytes)); });
     BenchTimer::run("course map: build tree", 200, [&] { keep(CourseTree::build(*map)); });

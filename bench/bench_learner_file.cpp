@@ -15,7 +15,7 @@ int main()
     LearnerRecord record;
     SessionState state;
     const std::string bytes = writeLearnerFile(record, state);
-    std::printf("learner file: %zu bytes\n", bytes.size());
+    std::fprintf(stderr, "learner file: %zu bytes\n", bytes.size());
 
     BenchTimer::run("learner file: write (memory)", 500, [&] { keep(writeLearnerFile(record, state)); });
     BenchTimer::run("learner file: read (memory)", 500, [&] {

@@ -1,6 +1,6 @@
 // Markup rendering of a learning-point page onto an offscreen surface.
 #include "BenchTimer.h"
-#include "platform/Prompter.h"
+#include "HeadlessServices.h"
 #include "platform/graphics/Surface.h"
 #include "presenter/MarkupRenderer.h"
 #include <QGuiApplication>
@@ -10,12 +10,6 @@
 #include <vector>
 
 namespace {
-// A page never prompts unless its text is broken; the benchmark's page is not.
-class SilentPrompter : public Prompter {
-public:
-    PromptAnswer ask(const std::string&, PromptButtons, PromptIcon, const std::string&) override { return PromptAnswer::Ok; }
-};
-
 const std::vector<std::string> kPage = {
     "#LAAdding fractions#_",
     "To add two fractions they must have the same #Bdenominator#.",

@@ -1,6 +1,7 @@
 // Writes small, valid inputs for every fuzz target whose format the demo course volume does not
 // provide (or all of them when the volume has not been built): fuzzing from valid files reaches
 // the deep paths of a reader within seconds instead of minutes.
+#include "authoring/CourseSource.h"
 #include "core/SessionState.h"
 #include "course/CourseMap.h"
 #include "course/KeyStepFile.h"
@@ -24,13 +25,57 @@ static void put(const fs::path& root, const std::string& target, const std::stri
     std::ofstream(root / target / name, std::ios::binary) << bytes;
 }
 
+// The demo course source gives the engines' targets their scripts in course bytes, the renderer
+// its text lines, and the course tool's reader its outline with the first scripts.
+static void putDemoCourse(const fs::path& root, const fs::path& source)
+{
+    std::vector<SourceError> errors;
+    const CourseSource course = CourseSource::load(source, errors);
+    if (!errors.empty()) {
+        std::fprintf(stderr, "make_seeds: the demo course source does not load; no seeds from it\n");
+        return;
+    }
+    int markupLines = 0;
+    for (const auto& [file, bytes] : course.scripts) {
+        const std::string name = fs::path(file).filename().string();
+        if (file.rfind("learning/", 0) == 0) {
+            put(root, "fuzz_learning_point", name, bytes);
+            std::size_t from = 0;
+            while (from < bytes.size() && markupLines < 60) {
+                std::size_t end = bytes.find("\r\n", from);
+                if (end == std::string::npos)
+                    end = bytes.size();
+                const std::string line = bytes.substr(from, end - from);
+                if (line.find('#') != std::string::npos && line[0] != '@')
+                    put(root, "fuzz_markup_renderer", "line" + std::to_string(++markupLines), line);
+                from = end + 2;
+            }
+        } else if (file.rfind("question/", 0) == 0) {
+            put(root, "fuzz_question_engine", name, bytes);
+        }
+    }
+    const auto readable = course.readableFiles();
+    std::string outlineAndScripts = readable.at(CourseSource::kOutlineFile);
+    int scripts = 0;
+    for (const OutlineNode& node : course.outline.nodes) {
+        const auto script = readable.find(course.outline.scriptFileOf(node));
+        if (!node.isLeaf() || script == readable.end() || ++scripts > 3)
+            continue;
+        outlineAndScripts += '\0' + script->second;
+    }
+    put(root, "fuzz_course_source", "demo-course", outlineAndScripts);
+}
+
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_seeds <corpus folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_seeds <corpus folder> [demo course source folder]\n");
         return 2;
     }
     const fs::path root = argv[1];
+    if (argc == 3)
+        putDemoCourse(root, argv[2]);
 
     LearnerRecord record;
     SessionState state;

@@ -4,6 +4,7 @@
 # Findings (crash-*, leak-*, timeout-*, oom-*) are kept in build-fuzz/findings/<target>/.
 # Inputs of earlier findings, tests/fixtures/fuzz-findings/<target without "fuzz_", "-" for "_">-*,
 # are replayed first; a replay that still fails counts as a finding.
+# FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets.
 set -euo pipefail
 
 seconds="${1:-10}"
@@ -11,15 +12,21 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
 jobs="${FUZZ_JOBS:-2}"
 
-CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" >/dev/null
+
+# Leaks inside the system's font libraries (Qt's text drawing) are not ours; the same list as
+# test.sh --sanitize uses.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 
 rm -rf "$build/findings"
 corpus="$build/corpus"
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds"
-ASAN_OPTIONS=detect_leaks=0 "$build/make_seeds" "$seeds"
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$build/make_seeds" "$seeds" "$root/demo-course/source"
 
 # The demo course volume, when it has been built, gives real files for the file readers.
 volume="$root/build/media/brindlemath"
@@ -52,7 +59,9 @@ add_seeds fuzz_help_file "${helps[@]}"
 
 targets=(fuzz_learner_file fuzz_course_map fuzz_script_file fuzz_key_step_file fuzz_search_file
          fuzz_program_text fuzz_help_file fuzz_tool_clipboard_text fuzz_formula_raw_data
-         fuzz_number_texts fuzz_calculator_keys fuzz_bmp_reader fuzz_wav)
+         fuzz_number_texts fuzz_calculator_keys fuzz_bmp_reader fuzz_wav
+         fuzz_markup_renderer fuzz_learning_point fuzz_question_engine fuzz_course_source)
+[ -n "${FUZZ_TARGETS:-}" ] && read -r -a targets <<<"$FUZZ_TARGETS"
 
 kept="$root/tests/fixtures/fuzz-findings"
 printf '%-26s %12s %10s %9s %8s\n' target executions exec/s findings replays
@@ -66,13 +75,13 @@ for target in "${targets[@]}"; do
     for input in "$kept/$prefix"*; do
         [ -f "$input" ] || continue
         replays=$((replays + 1))
-        if ! ASAN_OPTIONS=detect_leaks=1 "$build/$target" "$input" >"$build/findings/$target.replay.log" 2>&1; then
+        if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "$build/$target" "$input" >"$build/findings/$target.replay.log" 2>&1; then
             failed_replays=$((failed_replays + 1))
             cp "$input" "$build/findings/$target/replay-$(basename "$input")"
         fi
     done
     # A reader must answer in well under a second; a slower input is a finding too.
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
+    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
     "$build/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
         "$corpus/$target" "$seeds/$target" >"$log" 2>&1 || true

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/ExitAfterFirstPaint.h"
 #include "app/PlaceholderWindows.h"
 #include "app/ProgramZoom.h"
 #include "app/ProgramWindowFactory.h"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 constexpr const char* kVersion = "1.7 9th November 1997";
@@ -122,6 +124,9 @@ int runQuorvanta(int argc, char* argv[])
     fileDialogs.setParentWindow(&mainWindow);
     help.setParentWindow(&mainWindow);
     printer.setParentWindow(&mainWindow);
+    std::unique_ptr<ExitAfterFirstPaint> exitAfterFirstPaint;
+    if (cl.exitAfterFirstPaint)
+        exitAfterFirstPaint = std::make_unique<ExitAfterFirstPaint>(QStringLiteral("frmOptionControl"));
     mainWindow.show();
     mainWindow.startUp(cl.learnerFile);
     if (programExit.exitRequested())

@@ -38,10 +38,12 @@ QImage InterfacePicture::seeThrough(const QImage& picture)
         !mask.makeTheMask(picture))
         return picture;
     QImage out = mask.picture().convertToFormat(QImage::Format_ARGB32);
+    // makeTheMask took an 8-bit picture: its rows are palette indexes, read directly.
     for (int y = 0; y < out.height(); ++y) {
+        const uchar* indexes = picture.constScanLine(y);
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
-            if (mask.checkIsTransparent(picture, x, y))
+            if (mask.isTransparentIndex(indexes[x]))
                 line[x] = qRgba(0, 0, 0, 0);
     }
     return out;

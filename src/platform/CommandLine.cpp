@@ -74,6 +74,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             cl.help = true;
         } else if (arg == "--version") {
             cl.version = true;
+        } else if (arg == "--exit-after-first-paint") {
+            cl.exitAfterFirstPaint = true;
         } else if (valueOf(i, "--media", value)) {
             cl.mediaFolder = value;
         } else if (valueOf(i, "--zoom", value)) {

@@ -10,6 +10,9 @@ struct CommandLine {
     std::string audio = "auto";
     bool help = false;
     bool version = false;
+    // Hidden (not in the usage text): end the program once the topic menu has been painted for
+    // the first time. The start-up benchmark measures with it.
+    bool exitAfterFirstPaint = false;
     std::string learnerFile; // from the raw command line rule, may be empty
     std::string error;       // a usage error to report, empty when the line was understood
 

@@ -206,19 +206,21 @@ bool frmkeyStepMenu::eventFilter(QObject* watched, QEvent* event)
     const int position = entryOf(watched);
     if (position == 0)
         return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only a mouse event may be taken for one: a label also sees palette, paint and other events.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        entryMouseDown(position, mouse->button());
+        entryMouseDown(position, static_cast<QMouseEvent*>(event)->button());
         return true;
     case QEvent::MouseMove:
-        entryMouseMove(position, mouse->buttons());
+        entryMouseMove(position, static_cast<QMouseEvent*>(event)->buttons());
         return true;
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
         dragArmed_ = false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && labels_[static_cast<size_t>(position - 1)]->rect().contains(mouse->position().toPoint()))
             choose(position);
         return true;
+    }
     default:
         return QWidget::eventFilter(watched, event);
     }

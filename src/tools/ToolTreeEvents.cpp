@@ -4,15 +4,17 @@
 #include <QTreeWidget>
 
 ToolTreeEvents::ToolTreeEvents(QTreeWidget& tree, Handlers handlers)
-    : QObject(&tree), tree_(tree), handlers_(std::move(handlers))
+    : QObject(&tree), tree_(tree), viewport_(tree.viewport()), handlers_(std::move(handlers))
 {
-    tree_.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     tree_.installEventFilter(this);
 }
 
 bool ToolTreeEvents::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == tree_.viewport()) {
+    // Only addresses are compared: while the tree is being destroyed it is no tree any more, and
+    // its events still come here.
+    if (watched == viewport_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (handlers_.press)

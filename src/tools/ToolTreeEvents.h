@@ -26,5 +26,6 @@ protected:
 
 private:
     QTreeWidget& tree_;
+    QObject* const viewport_;   // the tree's viewport, kept from the start
     Handlers handlers_;
 };

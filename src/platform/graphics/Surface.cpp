@@ -1,14 +1,44 @@
 #include "platform/graphics/Surface.h"
 #include <deque>
 #include "platform/graphics/ProgramFonts.h"
+#include "platform/graphics/ShapedGlyphs.h"
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
 constexpr QRgb kOpaque = 0xFF000000u;
+
+// Combines one row of pixels, four at a time where it can: the tutor's sprites and the page's
+// wipes make this the busiest loop of a learning point.
+void combineRow(const QRgb* from, QRgb* to, int count, RasterOp op)
+{
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    const Four opaque = {kOpaque, kOpaque, kOpaque, kOpaque};
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Four s;
+        Four d;
+        std::memcpy(&s, from + i, sizeof s);
+        std::memcpy(&d, to + i, sizeof d);
+        switch (op) {
+        case RasterOp::Copy: d = s | opaque; break;
+        case RasterOp::And: d = (d & s) | opaque; break;
+        case RasterOp::Or: d = (d | s) | opaque; break;
+        }
+        std::memcpy(to + i, &d, sizeof d);
+    }
+    for (; i < count; ++i) {
+        switch (op) {
+        case RasterOp::Copy: to[i] = from[i] | kOpaque; break;
+        case RasterOp::And: to[i] = (to[i] & from[i]) | kOpaque; break;
+        case RasterOp::Or: to[i] = (to[i] | from[i]) | kOpaque; break;
+        }
+    }
+}
 
 QPen penFor(std::uint32_t colour, int width)
 {
@@ -81,19 +111,15 @@ void Surface::bitBlt(int dx, int dy, int w, int h, const QImage& source, int sx,
     top = std::max({top, -sy, -dy});
     right = std::min({right, src.width() - sx, image_.width() - dx});
     bottom = std::min({bottom, src.height() - sy, image_.height() - dy});
-    for (int row = top; row < bottom; ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy + row));
-        auto* out = reinterpret_cast<QRgb*>(image_.scanLine(dy + row));
-        for (int col = left; col < right; ++col) {
-            const QRgb s = in[sx + col];
-            QRgb& d = out[dx + col];
-            switch (op) {
-            case RasterOp::Copy: d = s | kOpaque; break;
-            case RasterOp::And: d = (d & s) | kOpaque; break;
-            case RasterOp::Or: d = (d | s) | kOpaque; break;
-            }
-        }
-    }
+    if (left >= right || top >= bottom)
+        return;
+    const auto* in = reinterpret_cast<const QRgb*>(src.constBits());
+    const qsizetype inStride = src.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    auto* outBase = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype outStride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const int count = right - left;
+    for (int row = top; row < bottom; ++row)
+        combineRow(in + (sy + row) * inStride + sx + left, outBase + (dy + row) * outStride + dx + left, count, op);
 }
 
 // Character widths per font and glyph mode, measured once for the whole program: pages switch
@@ -117,6 +143,7 @@ const std::array<int, 256>& Surface::widthTable() const
         const DisplayGlyph g = DisplayText::glyph(static_cast<unsigned char>(byte), glyphMode_);
         table.widths[static_cast<size_t>(byte)] = (g.algebraLetter ? letters : plain).horizontalAdvance(g.text);
     }
+    table.ascent = plain.ascent();
     table.font = font_;
     table.mode = glyphMode_;
     table.valid = true;
@@ -149,9 +176,8 @@ void Surface::print(std::string_view bytes)
     if (bytes.empty())
         return;
     const auto& table = widthTable();
-    const QFont plain = ProgramFonts::font(font_);
-    const QFont letters = ProgramFonts::font(font_, true);
-    const int baseline = currentY_ + QFontMetrics(plain).ascent();
+    const int baseline = currentY_ + widths_.ascent;
+    ShapedGlyphs& glyphs = ShapedGlyphs::of(font_, glyphMode_);
     QPainter painter(&image_);
     if (clip_)
         painter.setClipRect(*clip_);
@@ -159,9 +185,7 @@ void Surface::print(std::string_view bytes)
     int x = currentX_;
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        const DisplayGlyph g = DisplayText::glyph(byte, glyphMode_);
-        painter.setFont(g.algebraLetter ? letters : plain);
-        painter.drawText(x, baseline, g.text);
+        glyphs.draw(painter, byte, x, baseline);
         x += table[byte];
     }
     currentX_ = x;

@@ -96,6 +96,7 @@ private:
         FontChoice font;
         GlyphMode mode = GlyphMode::Text;
         std::array<int, 256> widths{};
+        int ascent = 0;   // of the plain face: where print puts the baseline
         bool valid = false;
     };
     mutable WidthTable widths_;

@@ -3,14 +3,6 @@
 #include "course/LearnerFileCommands.h"
 #include <fstream>
 
-namespace {
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-} // namespace
-
 class LearnerFileCommandsTest : public CourseTest {
 protected:
     void SetUp() override

@@ -48,6 +48,24 @@ TEST_P(RasterOpTest, CombinesEachChannelBitwise)
     EXPECT_EQ(s.pixel(1, 0), 0x123456u) << "the pixel outside the block is untouched";
 }
 
+TEST_P(RasterOpTest, WideBlocksCombineEveryPixelUpToTheirEnd)
+{
+    // Eleven pixels: rows are combined several pixels at a time with a remainder.
+    const RasterCase c = GetParam();
+    auto filledRow = [](int width, QRgb colour) {
+        QImage row(width, 1, QImage::Format_RGB32);
+        row.fill(colour | 0xFF000000u);
+        return row;
+    };
+    Surface s(13, 1);
+    s.bitBlt(0, 0, 13, 1, filledRow(13, c.destination), 0, 0, RasterOp::Copy);
+    s.bitBlt(1, 0, 11, 1, filledRow(11, c.source), 0, 0, c.op);
+    EXPECT_EQ(s.pixel(0, 0), c.destination) << "before the block";
+    for (int x = 1; x <= 11; ++x)
+        EXPECT_EQ(s.pixel(x, 0), c.expected & 0xFFFFFFu) << "pixel " << x;
+    EXPECT_EQ(s.pixel(12, 0), c.destination) << "after the block";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ops, RasterOpTest,
                          ::testing::Values(RasterCase{RasterOp::Copy, 0xF0F0F0, 0x0A0B0C, 0x0A0B0C},
                                            RasterCase{RasterOp::And, 0xF0F0F0, 0x3C3C3C, 0x303030},

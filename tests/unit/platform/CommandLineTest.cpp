@@ -43,5 +43,11 @@ TEST(CommandLineOptions, ParsesOptionsAndFile)
     EXPECT_FALSE(CommandLine::parse({"quorvanta", "--frobnicate"}).error.empty());
     EXPECT_TRUE(CommandLine::parse({"quorvanta", "--help"}).help);
     EXPECT_TRUE(CommandLine::parse({"quorvanta", "--version"}).version);
+    EXPECT_FALSE(cl.exitAfterFirstPaint);
+    const CommandLine measured = CommandLine::parse({"quorvanta", "--exit-after-first-paint", "ann.qvm"});
+    EXPECT_TRUE(measured.error.empty());
+    EXPECT_TRUE(measured.exitAfterFirstPaint);
+    EXPECT_EQ(measured.learnerFile, "ann.qvm");
+    EXPECT_EQ(CommandLine::usage().find("first-paint"), std::string::npos) << "a hidden option";
     EXPECT_EQ(CommandLine::parse({"quorvanta", "--", "--odd name.qvm"}).learnerFile, "--odd name.qvm");
 }

@@ -11,6 +11,9 @@ struct TutorLpFixture : LpEngineFixture {
     std::unique_ptr<SpriteTutorStage> stage;
     std::unique_ptr<TutorTestFrames> frames;
 
+    // The engine uses its tutor until it is gone: it goes before the stage does.
+    ~TutorLpFixture() override { engine.reset(); }
+
     void useSubjectArea(int subject)
     {
         course.subject = subject;

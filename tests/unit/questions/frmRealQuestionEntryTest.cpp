@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 void press(QWidget& w, Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -81,7 +82,8 @@ TEST_F(WindowEntryFixture, KeysPasteAndDropsFillTheFields)
     EXPECT_EQ(window->engine().currentField(), 2);
     // Pounds dropped from the palette, then the amount typed after them.
     ToolDragPayload::set(ToolTextFlags::Unit, "<\xA3");
-    dropOn(*window, field(2).rect, ToolDrag::payloadMimeData());
+    const std::unique_ptr<QMimeData> pounds(ToolDrag::payloadMimeData());   // a drag would own it
+    dropOn(*window, field(2).rect, pounds.get());
     EXPECT_EQ(session().dragFlags, 0);
     typeText(*window, "3.20-");
     EXPECT_EQ(field(2).text, "-\xA3" "3.20 ");
@@ -90,9 +92,9 @@ TEST_F(WindowEntryFixture, KeysPasteAndDropsFillTheFields)
     // A calculator result in standard form, dragged from another copy of the program: the drag's
     // own data carries it.
     ToolDragPayload::set(ToolTextFlags::Number, "1.5\xBE-03");
-    QMimeData* data = ToolDrag::payloadMimeData();
+    const std::unique_ptr<QMimeData> data(ToolDrag::payloadMimeData());
     ToolDragPayload::clear();
-    dropOn(*window, field(3).rect, data);
+    dropOn(*window, field(3).rect, data.get());
     EXPECT_EQ(field(3).text, "1.5\xD7" "10\xBB\x86\x89 ");
     EXPECT_EQ(window->engine().currentField(), 3);
     EXPECT_EQ(session().dragFlags, 0);
