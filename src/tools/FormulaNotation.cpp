@@ -439,7 +439,7 @@ Result decode(std::string_view rawData)
 
 std::string editorForm(const std::string& rawData)
 {
-    FormulaGrid grid;
+    FormulaGrid grid{};   // value-initialised: clang 14 crashes on the default-initialised form here
     grid.cellCount = FormulaGrid::kMaxColumns;
     FormulaRawData::place(FormulaRawData::decode(rawData), grid);
     grid.recomputeRootRuns();
