@@ -287,7 +287,8 @@ void MarkupRenderer::drawWord(WordSpotTable& table, std::string_view shown, cons
 
 void MarkupRenderer::drawKeyWord(std::string_view runText, bool firstDraw)
 {
-    const int n = static_cast<int>(std::nearbyint(leadingValue(runText)));
+    // A number too large for any key step names none (and must not overflow on the way).
+    const int n = static_cast<int>(std::clamp(std::nearbyint(leadingValue(runText)), -1.0e9, 1.0e9));
     const auto comma = runText.find(',');
     std::string caption(comma == std::string_view::npos ? runText : runText.substr(comma + 1, kLongestCaption));
     const std::string title = keyStepTitle(n);

@@ -195,6 +195,13 @@ TEST_F(RendererFixture, KeyStepWordsShowTheirCaptionOrTheTitle)
     EXPECT_EQ(caption.width, widthIn(bold(), "brackets"));
     EXPECT_EQ(caption.y, 22);
     EXPECT_EQ(renderer.keyWords().at(3).target, "");
+
+    // A number past any key step names none rather than wrapping round to one.
+    std::vector<int> asked;
+    renderer.setKeyStepTitles([&asked](int n) { asked.push_back(n); return std::string(); });
+    renderer.printText("#K66666666666666666661,far#");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], 1000000000);
 }
 
 TEST_F(RendererFixture, LinkWordsHideTheirSubjectDigitButKeepItInTheTarget)
