@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,15 @@ inline std::optional<std::filesystem::path> demoVolume(int argc, char** argv)
         if (!candidate.empty() && std::filesystem::is_directory(candidate / "mathdemo"))
             return candidate;
     return std::nullopt;
+}
+
+// demoVolume, saying on stderr that the benchmark `what` has nothing to run when there is none.
+inline std::optional<std::filesystem::path> demoVolumeOrSay(int argc, char** argv, const char* what)
+{
+    auto volume = demoVolume(argc, argv);
+    if (!volume)
+        std::fprintf(stderr, "%s: no demo course volume (build the demo course or pass its folder)\n", what);
+    return volume;
 }
 
 inline std::optional<std::string> readWholeFile(const std::filesystem::path& file)

@@ -2,6 +2,7 @@
 // the whole script drawn onto the page without pauses.
 #include "BenchTimer.h"
 #include "DemoCourseFiles.h"
+#include "OffscreenPlatform.h"
 #include "HeadlessServices.h"
 #include "core/SessionState.h"
 #include "course/CourseMap.h"
@@ -64,14 +65,11 @@ struct NoKeyStepMenu : KeyStepMenuPort {
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    useOffscreenPlatform();
     QApplication application(argc, argv);
-    const auto volume = demoVolume(argc, argv);
-    if (!volume) {
-        std::fprintf(stderr, "learning points: no demo course volume (build the demo course or pass its folder)\n");
+    const auto volume = demoVolumeOrSay(argc, argv, "learning points");
+    if (!volume)
         return 0;
-    }
     HeadlessServices headless(*volume);
     loadKeyStepTable(headless.media);
     QuietRunControl run;

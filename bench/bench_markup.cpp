@@ -1,5 +1,6 @@
 // Markup rendering of a learning-point page onto an offscreen surface.
 #include "BenchTimer.h"
+#include "OffscreenPlatform.h"
 #include "HeadlessServices.h"
 #include "platform/graphics/Surface.h"
 #include "presenter/MarkupRenderer.h"
@@ -24,8 +25,7 @@ const std::vector<std::string> kPage = {
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    useOffscreenPlatform();
     QGuiApplication application(argc, argv);
     SilentPrompter prompter;
     Surface surface(261, 321);

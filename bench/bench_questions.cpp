@@ -2,6 +2,7 @@
 // submission of the first answer block (the fields filled with a sample entry each).
 #include "BenchTimer.h"
 #include "DemoCourseFiles.h"
+#include "OffscreenPlatform.h"
 #include "HeadlessServices.h"
 #include "core/SessionState.h"
 #include "presenter/KeyStepTable.h"
@@ -33,14 +34,11 @@ void fillFields(QuestionEngine& engine)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    useOffscreenPlatform();
     QApplication application(argc, argv);
-    const auto volume = demoVolume(argc, argv);
-    if (!volume) {
-        std::fprintf(stderr, "questions: no demo course volume (build the demo course or pass its folder)\n");
+    const auto volume = demoVolumeOrSay(argc, argv, "questions");
+    if (!volume)
         return 0;
-    }
     HeadlessServices headless(*volume);
     loadKeyStepTable(headless.media);
     MarkingChecker checker;
