@@ -4,7 +4,7 @@
 # Findings (crash-*, leak-*, timeout-*, oom-*) are kept in build-fuzz/findings/<target>/.
 # Inputs of earlier findings, tests/fixtures/fuzz-findings/<target without "fuzz_", "-" for "_">-*,
 # are replayed first; a replay that still fails counts as a finding.
-# FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets.
+# FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets; FUZZ_PARALLEL=N runs N targets at a time.
 set -euo pipefail
 
 seconds="${1:-10}"
@@ -64,14 +64,15 @@ targets=(fuzz_learner_file fuzz_course_map fuzz_script_file fuzz_key_step_file f
 [ -n "${FUZZ_TARGETS:-}" ] && read -r -a targets <<<"$FUZZ_TARGETS"
 
 kept="$root/tests/fixtures/fuzz-findings"
-printf '%-26s %12s %10s %9s %8s\n' target executions exec/s findings replays
-total_findings=0
-for target in "${targets[@]}"; do
+
+# One target: replay its kept findings, fuzz it, write its table row to findings/<target>.row.
+run_target() {
+    local target="$1"
     mkdir -p "$corpus/$target" "$seeds/$target" "$build/findings/$target"
-    log="$build/findings/$target.log"
+    local log="$build/findings/$target.log"
+    local prefix
     prefix="$(echo "${target#fuzz_}" | tr '_' '-')-"
-    replays=0
-    failed_replays=0
+    local replays=0 failed_replays=0 input
     for input in "$kept/$prefix"*; do
         [ -f "$input" ] || continue
         replays=$((replays + 1))
@@ -85,11 +86,33 @@ for target in "${targets[@]}"; do
     "$build/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
         "$corpus/$target" "$seeds/$target" >"$log" 2>&1 || true
+    local execs rate found
     execs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
     rate=$(grep -m1 'stat::average_exec_per_sec' "$log" | awk '{print $2}')
     found=$(find "$build/findings/$target" -type f | wc -l)
+    printf '%-26s %12s %10s %9s %8s\n' "$target" "${execs:-?}" "${rate:-?}" "$found" "$((replays - failed_replays))/$replays ok" \
+        >"$build/findings/$target.row"
+}
+
+# FUZZ_PARALLEL=N fuzzes N targets at a time (one core each); the table keeps the targets' order.
+parallel="${FUZZ_PARALLEL:-1}"
+running=0
+for target in "${targets[@]}"; do
+    if [ "$running" -ge "$parallel" ]; then
+        wait -n
+        running=$((running - 1))
+    fi
+    run_target "$target" &
+    running=$((running + 1))
+done
+wait
+
+printf '%-26s %12s %10s %9s %8s\n' target executions exec/s findings replays
+total_findings=0
+for target in "${targets[@]}"; do
+    cat "$build/findings/$target.row"
+    found=$(find "$build/findings/$target" -type f | wc -l)
     total_findings=$((total_findings + found))
-    printf '%-26s %12s %10s %9s %8s\n' "$target" "${execs:-?}" "${rate:-?}" "$found" "$((replays - failed_replays))/$replays ok"
 done
 echo "findings: $total_findings (inputs in $build/findings/, logs beside them)"
 [ "$total_findings" -eq 0 ]
