@@ -21,12 +21,20 @@ QFont inPoints(QFont font)
 }
 } // namespace
 
-QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtPrinter::QtPrinter() = default;
+
+QPrinter& QtPrinter::printer() const
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(QString::fromStdString(defaultPdfFile().string()));
+    // Made on first use: a QPrinter loads the system's print support and asks it for its printers,
+    // which would cost every start of the program a good part of its time.
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(QString::fromStdString(defaultPdfFile().string()));
+        }
     }
+    return *printer_;
 }
 
 QtPrinter::~QtPrinter()
@@ -48,15 +56,15 @@ std::filesystem::path QtPrinter::defaultPdfFile()
 void QtPrinter::printToPdfFile(const std::filesystem::path& file)
 {
     headless_ = true;
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(QString::fromStdString(file.string()));
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(QString::fromStdString(file.string()));
 }
 
 bool QtPrinter::choosePrinter()
 {
     if (headless_)
         return true;
-    QPrintDialog dialog(printer_.get(), parent_);
+    QPrintDialog dialog(&printer(), parent_);
     // No page numbers to choose: the printouts decide their own pages. "Print to file" stays,
     // since the PDF file is the printer that every machine has.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -70,7 +78,7 @@ void QtPrinter::setupPrinter()
 {
     if (headless_)
         return;
-    QPageSetupDialog dialog(printer_.get(), parent_);
+    QPageSetupDialog dialog(&printer(), parent_);
     dialog.exec();
 }
 
@@ -80,9 +88,9 @@ bool QtPrinter::beginDocument(const std::string& title)
         abortDocument();
     failed_ = false;
     pagePending_ = false;
-    printer_->setDocName(QString::fromStdString(title));
+    printer().setDocName(QString::fromStdString(title));
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(&printer())) {
         failed_ = true;
         return false;
     }
@@ -95,18 +103,18 @@ bool QtPrinter::beginDocument(const std::string& title)
 
 double QtPrinter::devicePerTwip() const
 {
-    return printer_->resolution() / static_cast<double>(kTwipsPerInch);
+    return printer().resolution() / static_cast<double>(kTwipsPerInch);
 }
 
 int QtPrinter::pageWidth() const
 {
-    const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const QRect area = printer().pageLayout().paintRectPixels(printer().resolution());
     return static_cast<int>(std::floor(area.width() / devicePerTwip()));
 }
 
 int QtPrinter::pageHeight() const
 {
-    const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const QRect area = printer().pageLayout().paintRectPixels(printer().resolution());
     return static_cast<int>(std::floor(area.height() / devicePerTwip()));
 }
 
@@ -135,13 +143,13 @@ void QtPrinter::applyPen()
 
 int QtPrinter::lineHeight() const
 {
-    const QFontMetricsF metrics(inPoints(font_), printer_.get());
+    const QFontMetricsF metrics(inPoints(font_), &printer());
     return static_cast<int>(std::lround(metrics.height() / devicePerTwip()));
 }
 
 int QtPrinter::textWidth(const QString& text) const
 {
-    const QFontMetricsF metrics(inPoints(font_), printer_.get());
+    const QFontMetricsF metrics(inPoints(font_), &printer());
     return static_cast<int>(std::lround(metrics.horizontalAdvance(text) / devicePerTwip()));
 }
 
@@ -153,7 +161,7 @@ bool QtPrinter::readyToDraw()
     }
     if (pagePending_) {
         pagePending_ = false;
-        if (!printer_->newPage()) {
+        if (!printer().newPage()) {
             failed_ = true;
             return false;
         }
@@ -165,7 +173,7 @@ void QtPrinter::drawText(int x, int y, const QString& text)
 {
     if (!readyToDraw())
         return;
-    const QFontMetricsF metrics(painter_->font(), printer_.get());
+    const QFontMetricsF metrics(painter_->font(), &printer());
     painter_->drawText(QPointF(device(x), device(y) + metrics.ascent()), text);
 }
 
@@ -218,7 +226,7 @@ bool QtPrinter::endDocument()
 void QtPrinter::abortDocument()
 {
     if (painter_ && painter_->isActive()) {
-        printer_->abort();
+        printer().abort();
         painter_->end();
     }
     painter_.reset();

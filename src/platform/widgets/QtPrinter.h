@@ -42,7 +42,7 @@ public:
     bool failed() const override { return failed_; }
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QWidget* parent_ = nullptr;
     bool headless_ = false;
@@ -51,6 +51,7 @@ private:
     QFont font_;
     QColor colour_ = Qt::black;
 
+    QPrinter& printer() const;
     double devicePerTwip() const;
     double device(int twips) const { return twips * devicePerTwip(); }
     // Starts the page that newPage put off, just before something is drawn on it.
