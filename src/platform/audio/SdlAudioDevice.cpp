@@ -1,6 +1,6 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/audio/QuietStderr.h"
-#include <SDL.h>
+#include "platform/audio/SdlLibrary.h"
 #include <climits>
 
 namespace {
@@ -11,12 +11,15 @@ constexpr Uint16 preferredBufferFrames = 1024;
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string* error)
 {
+    const SdlLibrary* sdl = SdlLibrary::get(error);
+    if (!sdl)
+        return nullptr;
     // Without this hint SDL installs its own SIGINT/SIGTERM handlers over the program's.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error)
-            *error = SDL_GetError();
+            *error = sdl->getError();
         return nullptr;
     }
     SDL_AudioSpec wanted{};
@@ -26,27 +29,27 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string* error)
     wanted.samples = preferredBufferFrames;
     wanted.callback = nullptr; // the queue interface
     SDL_AudioSpec obtained{};
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+    const SDL_AudioDeviceID id = sdl->openAudioDevice(nullptr, 0, &wanted, &obtained,
                                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (id == 0) {
         if (error)
-            *error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            *error = sdl->getError();
+        sdl->quitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Format format;
     format.sampleRate = obtained.freq;
     format.channels = obtained.channels;
     format.bufferFrames = obtained.samples;
-    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(id, format));
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(*sdl, id, format));
 }
 
-SdlAudioDevice::SdlAudioDevice(std::uint32_t id, Format format) : id_(id), format_(format) {}
+SdlAudioDevice::SdlAudioDevice(const SdlLibrary& sdl, std::uint32_t id, Format format) : sdl_(sdl), id_(id), format_(format) {}
 
 SdlAudioDevice::~SdlAudioDevice()
 {
-    SDL_CloseAudioDevice(id_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_.closeAudioDevice(id_);
+    sdl_.quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::queue(std::string_view samples)
@@ -56,13 +59,13 @@ bool SdlAudioDevice::queue(std::string_view samples)
         return false;
     if (samples.empty())
         return true;
-    return SDL_QueueAudio(id_, samples.data(), static_cast<Uint32>(samples.size())) == 0;
+    return sdl_.queueAudio(id_, samples.data(), static_cast<Uint32>(samples.size())) == 0;
 }
 
-std::size_t SdlAudioDevice::queuedBytes() const { return SDL_GetQueuedAudioSize(id_); }
+std::size_t SdlAudioDevice::queuedBytes() const { return sdl_.getQueuedAudioSize(id_); }
 
-void SdlAudioDevice::clear() { SDL_ClearQueuedAudio(id_); }
+void SdlAudioDevice::clear() { sdl_.clearQueuedAudio(id_); }
 
-void SdlAudioDevice::setPaused(bool paused) { SDL_PauseAudioDevice(id_, paused ? 1 : 0); }
+void SdlAudioDevice::setPaused(bool paused) { sdl_.pauseAudioDevice(id_, paused ? 1 : 0); }
 
-bool SdlAudioDevice::lost() const { return SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
+bool SdlAudioDevice::lost() const { return sdl_.getAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
