@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
   libsdl2-dev
   libgtest-dev libgmock-dev googletest
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra libfontconfig-dev
   espeak-ng sox
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev

@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -28,6 +30,22 @@ std::string lower(std::string_view text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
+// The font files fontconfig already offers every program (the installed fonts). Qt builds its font
+// list from the same fontconfig, so these need no second registration, which would make
+// fontconfig read each file again: a good part of the program's start-up.
+std::set<std::string> installedFontFiles()
+{
+    std::set<std::string> files;
+    if (!FcInit())
+        return files;
+    FcFontSet* installed = FcConfigGetFonts(nullptr, FcSetSystem);
+    for (int i = 0; installed && i < installed->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(installed->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
+            files.insert(reinterpret_cast<const char*>(file));
+    }
+    return files;
+}
 } // namespace
 
 bool ProgramFonts::load()
@@ -38,8 +56,11 @@ bool ProgramFonts::load()
         return false;
     g_attempted = true;
     g_complete = true;
+    const std::set<std::string> installed = installedFontFiles();
     for (const auto* files : {&kLiberationFiles, &kDejaVuFiles}) {
         for (const char* file : *files) {
+            if (installed.count(file))
+                continue;
             if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
                 g_complete = false;
         }

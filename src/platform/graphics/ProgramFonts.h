@@ -10,8 +10,9 @@
 // in for the display font "Ziduza8".
 class ProgramFonts {
 public:
-    // Registers the font files with Qt once. Needs a QGuiApplication. Returns true when every file
-    // was found; missing files leave Qt's own fallback in place.
+    // Makes sure Qt offers every font file, once: files the system has installed already are
+    // offered as they are, the others are registered with Qt. Needs a QGuiApplication. Returns true
+    // when every file was found; missing files leave Qt's own fallback in place.
     static bool load();
 
     static QString bodyFamily();
