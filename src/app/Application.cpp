@@ -1,5 +1,6 @@
 #include "app/Application.h"
-#include "app/ExitAfterFirstPaint.h"
+#include "app/AfterFirstPaint.h"
+#include "app/ProgramIcon.h"
 #include "app/PlaceholderWindows.h"
 #include "app/ProgramZoom.h"
 #include "app/ProgramWindowFactory.h"
@@ -25,7 +26,6 @@
 #include "platform/widgets/QtModalHost.h"
 #include "platform/widgets/QtPrompter.h"
 #include <QApplication>
-#include <QIcon>
 #include <filesystem>
 #include <cstdio>
 #include <cstdlib>
@@ -33,18 +33,6 @@
 
 namespace {
 constexpr const char* kVersion = "1.7 9th November 1997";
-
-// The desktop's installed icon when there is one, else the PNGs drawn beside the program.
-QIcon programIcon(const std::filesystem::path& programImages)
-{
-    QIcon drawn;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const auto file = programImages / "icons" / std::to_string(size) / "org.quorvanta.Quorvanta.png";
-        if (std::filesystem::exists(file))
-            drawn.addFile(QString::fromStdString(file.string()), QSize(size, size));
-    }
-    return QIcon::fromTheme(QStringLiteral("org.quorvanta.Quorvanta"), drawn);
-}
 } // namespace
 
 int runQuorvanta(int argc, char* argv[])
@@ -76,7 +64,11 @@ int runQuorvanta(int argc, char* argv[])
     ProgramFolders folders(QCoreApplication::applicationDirPath().toStdString());
     ProgramFonts::load();
     ProgramImages::setFolder(folders.programFile("program-images"));
-    QApplication::setWindowIcon(programIcon(folders.programFile("program-images")));
+    // Looking for the icon and decoding its pictures for the desktop waits until the first window
+    // is on screen.
+    const AfterFirstPaint iconAfterFirstPaint(QString(), [&folders] {
+        QApplication::setWindowIcon(programIcon(folders.programFile("program-images")));
+    });
     QtPrompter prompter;
     programText().configure(folders.programFile("program.txt"), &prompter);
     prompter.setDefaultTitle(programText().productName());
@@ -124,9 +116,10 @@ int runQuorvanta(int argc, char* argv[])
     fileDialogs.setParentWindow(&mainWindow);
     help.setParentWindow(&mainWindow);
     printer.setParentWindow(&mainWindow);
-    std::unique_ptr<ExitAfterFirstPaint> exitAfterFirstPaint;
+    std::unique_ptr<AfterFirstPaint> exitAfterFirstPaint;
     if (cl.exitAfterFirstPaint)
-        exitAfterFirstPaint = std::make_unique<ExitAfterFirstPaint>(QStringLiteral("frmOptionControl"));
+        exitAfterFirstPaint = std::make_unique<AfterFirstPaint>(QStringLiteral("frmOptionControl"),
+                                                                [] { QCoreApplication::exit(0); });
     mainWindow.show();
     mainWindow.startUp(cl.learnerFile);
     if (programExit.exitRequested())

@@ -1,4 +1,4 @@
-#include "app/ExitAfterFirstPaint.h"
+#include "app/AfterFirstPaint.h"
 #include "support/QtTestApp.h"
 #include <QApplication>
 #include <QLabel>
@@ -22,10 +22,14 @@ protected:
 };
 } // namespace
 
-TEST(ExitAfterFirstPaint, EndsTheEventLoopOnceTheWatchedWindowHasBeenPainted)
+TEST(AfterFirstPaint, RunsOnceTheWatchedWindowHasBeenPainted)
 {
     ensureQtApplication();
-    ExitAfterFirstPaint watcher(QStringLiteral("QLabel"));
+    int runs = 0;
+    AfterFirstPaint watcher(QStringLiteral("QLabel"), [&] {
+        ++runs;
+        QCoreApplication::exit(0);
+    });
     QPushButton other("another window");
     other.show();
     QApplication::processEvents();
@@ -40,5 +44,24 @@ TEST(ExitAfterFirstPaint, EndsTheEventLoopOnceTheWatchedWindowHasBeenPainted)
     guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(watcher.painted());
-    EXPECT_GE(menu.paints, 1) << "the paint completed before the loop ended";
+    EXPECT_GE(menu.paints, 1) << "the paint completed before the work ran";
+    EXPECT_EQ(runs, 1);
+
+    // Later paints run nothing more.
+    menu.repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(AfterFirstPaint, WithoutAClassAnyWidgetsFirstPaintCounts)
+{
+    ensureQtApplication();
+    int runs = 0;
+    AfterFirstPaint watcher(QString(), [&] { ++runs; });
+    QPushButton first("first window");
+    first.show();
+    for (int i = 0; i < 50 && runs == 0; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(watcher.painted());
+    EXPECT_EQ(runs, 1);
 }
