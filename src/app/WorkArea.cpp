@@ -28,11 +28,11 @@ WorkArea::WorkArea(QWidget* parent) : QWidget(parent)
 
 void WorkArea::loadPictures()
 {
-    desk_ = ProgramImages::load("desk.bmp");
+    desk_ = ProgramImages::loadOpaque("desk.bmp");
     // The face has rounded corners: its background colour is see-through, like the icons'.
     clockFace_ = ProgramImages::loadTransparent("clock.bmp");
     for (int d = 0; d < 10; ++d)
-        digits_[static_cast<size_t>(d)] = ProgramImages::load("digit" + std::to_string(d) + ".bmp");
+        digits_[static_cast<size_t>(d)] = ProgramImages::loadOpaque("digit" + std::to_string(d) + ".bmp");
     for (int i = 0; i < 6; ++i)
         icons_[static_cast<size_t>(i)] = ProgramImages::loadTransparent("utility" + std::to_string(i) + ".bmp");
     update();

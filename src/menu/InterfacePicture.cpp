@@ -2,6 +2,7 @@
 #include "core/MediaPaths.h"
 #include "core/MediaVolume.h"
 #include "platform/graphics/BmpReader.h"
+#include "platform/graphics/ScreenPicture.h"
 #include "platform/graphics/SpriteMask.h"
 
 InterfacePicture::InterfacePicture(MediaVolume* volume, Looks looks) : volume_(volume), looks_(looks) {}
@@ -25,26 +26,17 @@ bool InterfacePicture::load(const std::string& name)
     const auto picture = BmpReader::read(*bytes);
     if (!picture)
         return true;
-    image_ = looks_ == Looks::SeeThrough ? seeThrough(*picture) : *picture;
+    image_ = looks_ == Looks::SeeThrough ? seeThrough(*picture) : screenPicture(*picture);
     name_ = name;
     return true;
 }
 
 QImage InterfacePicture::seeThrough(const QImage& picture)
 {
-    // The sprite mask decides which pixels are see-through, as it does for every sprite drawn.
-    SpriteMask mask;
-    if (picture.width() > SpriteMask::kWidth || picture.height() > SpriteMask::kHeight ||
-        !mask.makeTheMask(picture))
+    // The sprites' see-through palette entry decides, as it does for every sprite drawn; a picture
+    // larger than a sprite may be, or without a palette, stays opaque.
+    if (picture.format() != QImage::Format_Indexed8 || picture.width() > SpriteMask::kWidth ||
+        picture.height() > SpriteMask::kHeight)
         return picture;
-    QImage out = mask.picture().convertToFormat(QImage::Format_ARGB32);
-    // makeTheMask took an 8-bit picture: its rows are palette indexes, read directly.
-    for (int y = 0; y < out.height(); ++y) {
-        const uchar* indexes = picture.constScanLine(y);
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if (mask.isTransparentIndex(indexes[x]))
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return out;
+    return screenPicture(picture, SpriteMask::kDefaultFirst);
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics/BmpReader.h"
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -13,6 +14,7 @@ public:
     explicit ByteView(std::string_view bytes) : bytes_(bytes) {}
     bool has(size_t offset, size_t count) const { return offset <= bytes_.size() && count <= bytes_.size() - offset; }
     std::uint8_t u8(size_t at) const { return static_cast<std::uint8_t>(bytes_[at]); }
+    const char* at(size_t offset) const { return bytes_.data() + offset; }
     std::uint16_t u16(size_t at) const { return static_cast<std::uint16_t>(u8(at) | (u8(at + 1) << 8)); }
     std::uint32_t u32(size_t at) const
     {
@@ -109,10 +111,8 @@ bool readIndexed8(const ByteView& in, const Header& h, size_t at, QImage& image)
     if (!in.has(at, stride * static_cast<size_t>(h.height)))
         return false;
     for (int r = 0; r < h.height; ++r) {
-        uchar* out = image.scanLine(imageRow(h, r));
         const size_t rowAt = at + static_cast<size_t>(r) * stride;
-        for (int x = 0; x < h.width; ++x)
-            out[x] = in.u8(rowAt + static_cast<size_t>(x));
+        std::memcpy(image.scanLine(imageRow(h, r)), in.at(rowAt), static_cast<size_t>(h.width));
     }
     return true;
 }

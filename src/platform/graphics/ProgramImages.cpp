@@ -1,6 +1,7 @@
 #include "platform/graphics/ProgramImages.h"
 #include "platform/MediaStore.h"
 #include "platform/graphics/BmpReader.h"
+#include "platform/graphics/ScreenPicture.h"
 #include "platform/graphics/SpriteMask.h"
 
 namespace {
@@ -25,21 +26,9 @@ QImage ProgramImages::load(const std::string& name)
     return BmpReader::read(*bytes).value_or(QImage());
 }
 
+QImage ProgramImages::loadOpaque(const std::string& name) { return screenPicture(load(name)); }
+
 QImage ProgramImages::loadTransparent(const std::string& name)
 {
-    const QImage picture = load(name);
-    if (picture.isNull() || picture.format() != QImage::Format_Indexed8)
-        return picture;
-    QImage out(picture.size(), QImage::Format_ARGB32);
-    const int transparent = SpriteMask::kDefaultFirst;
-    const QList<QRgb> palette = picture.colorTable();
-    for (int y = 0; y < picture.height(); ++y) {
-        const uchar* in = picture.constScanLine(y);
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const int index = in[x];
-            line[x] = index == transparent || index >= palette.size() ? qRgba(0, 0, 0, 0) : (palette[index] | 0xff000000u);
-        }
-    }
-    return out;
+    return screenPicture(load(name), SpriteMask::kDefaultFirst);
 }

@@ -12,6 +12,8 @@ public:
     // The picture as stored (8-bit pictures keep their palette); a null image when it is missing
     // or damaged, so windows fall back to drawing without it.
     static QImage load(const std::string& name);
+    // The picture ready to paint: 8-bit pictures in 32-bit colour, so that painting is a copy.
+    static QImage loadOpaque(const std::string& name);
     // The picture ready to paint with its see-through pixels (the sprite mask's transparent
     // palette entry) made transparent.
     static QImage loadTransparent(const std::string& name);

@@ -99,7 +99,8 @@ void Surface::bitBlt(int dx, int dy, int w, int h, const QImage& source, int sx,
 {
     if (source.isNull() || w <= 0 || h <= 0)
         return;
-    const QImage src = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+    const QImage src = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32 ||
+            source.format() == QImage::Format_ARGB32_Premultiplied
         ? source
         : source.convertToFormat(QImage::Format_RGB32);
     // Clip the block against the source first, then against the surface, keeping both corners in step.
