@@ -13,6 +13,9 @@ build="$root/build-fuzz"
 jobs="${FUZZ_JOBS:-2}"
 
 launcher=()
+# ccache shares results between clones in different folders, as the main build does.
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=true
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" >/dev/null

@@ -1,6 +1,7 @@
 #include "platform/graphics/ProgramFonts.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/VbColour.h"
+#include <QFontInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,32 @@ TEST(ProgramFontsTest, DesignSizesBecomeThePixelSizesOfThePages)
     EXPECT_EQ(ProgramFonts::familyFor("Ziduza8"), ProgramFonts::bodyFamily());
     EXPECT_TRUE(ProgramFonts::load()) << "the Debian font files are missing";
     EXPECT_EQ(ProgramFonts::font(FontChoice{}).pixelSize(), 11);
+}
+
+TEST(ProgramFontsTest, EveryFaceIsDrawnFromItsOwnFontFile)
+{
+    ASSERT_TRUE(ProgramFonts::load()) << "the Debian font files are missing";
+    // A face Qt had to make up (a slanted or emboldened regular) would name the regular style.
+    const struct {
+        FontChoice choice;
+        const char* family;
+        const char* style;
+    } faces[] = {
+        {{"Ziduza8", 8.25, false, false}, "DejaVu Sans", "Book"},
+        {{"Ziduza8", 8.25, true, false}, "DejaVu Sans", "Bold"},
+        {{"Ziduza8", 8.25, false, true}, "DejaVu Sans", "Oblique"},
+        {{"Ziduza8", 8.25, true, true}, "DejaVu Sans", "Bold Oblique"},
+        {{"Arial", 14, false, false}, "Liberation Sans", "Regular"},
+        {{"Arial", 14, true, false}, "Liberation Sans", "Bold"},
+        {{"MS Sans Serif", 8.25, false, true}, "Liberation Sans", "Italic"},
+        {{"MS Sans Serif", 8.25, true, true}, "Liberation Sans", "Bold Italic"},
+    };
+    for (const auto& face : faces) {
+        const QFontInfo info(ProgramFonts::font(face.choice));
+        EXPECT_EQ(info.family(), QString::fromLatin1(face.family)) << face.choice.name;
+        EXPECT_EQ(info.styleName(), QString::fromLatin1(face.style))
+            << face.choice.name << (face.choice.bold ? " bold" : "") << (face.choice.italic ? " italic" : "");
+    }
 }
 
 TEST(SurfaceTest, PrintAdvancesByTheMeasuredWidthAndDrawsInTheForeColour)
