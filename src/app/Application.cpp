@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/AfterFirstPaint.h"
 #include "app/ProgramIcon.h"
+#include "app/ProgramStyle.h"
 #include "app/PlaceholderWindows.h"
 #include "app/ProgramZoom.h"
 #include "app/ProgramWindowFactory.h"
@@ -57,6 +58,7 @@ int runQuorvanta(int argc, char* argv[])
         qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setOrganizationName(QStringLiteral("Quorvanta"));
     QApplication::setApplicationName(QStringLiteral("quorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvanta.Quorvanta"));
