@@ -125,9 +125,13 @@ bool LearnerFileCommands::fileSaveAs()
         state_.lastSaveSucceeded = kFalse;
         return false;
     }
+    // The chosen file becomes the learner's file only once it has been written: after a failed
+    // Save As the next Save goes to the file the learner had.
+    if (!saveTo(chosen->string()))
+        return false;
     state_.dataFilePath = chosen->string();
     state_.dataFileTitle = titleOf(*chosen);
-    return saveTo(state_.dataFilePath);
+    return true;
 }
 
 bool LearnerFileCommands::askToSaveDataFirst()

@@ -75,6 +75,17 @@ TEST_F(LearnerFileCommandsTest, FailedSaveKeepsTheOldFileAndTheUnsavedMark)
     EXPECT_EQ(state().lastSaveSucceeded, kFalse);
     EXPECT_EQ(state().dataDirty, kTrue);
     EXPECT_EQ(readFile(unsavable()), "previous learner");
+
+    // A Save As that fails leaves the learner's file as it was.
+    const auto own = dataFolder() / "Ann.QVM";
+    state().dataFilePath = own.string();
+    state().dataFileTitle = "Ann.QVM";
+    dialogs.queue(unsavable());
+    EXPECT_FALSE(commands().fileSaveAs());
+    EXPECT_EQ(state().dataFilePath, own.string());
+    EXPECT_EQ(state().dataFileTitle, "Ann.QVM");
+    EXPECT_EQ(state().dataDirty, kTrue);
+    EXPECT_EQ(readFile(unsavable()), "previous learner");
 }
 
 TEST_F(LearnerFileCommandsTest, SaveWithoutAFileAsksWhereAndRemembersIt)
