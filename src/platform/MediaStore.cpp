@@ -201,9 +201,23 @@ std::optional<std::string> readWholeFile(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::ostringstream data;
-    data << in.rdbuf();
+    // Read in one piece into a string of the file's size; a stream copy would grow it step by
+    // step, copying the bytes again each time.
+    std::string data;
+    const auto size = fs::file_size(path, ec);
+    if (!ec)
+        data.resize(static_cast<std::size_t>(size));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
     if (in.bad())
         return std::nullopt;
-    return std::move(data).str();
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    // A file that grew since its size was taken: the rest too.
+    if (in.good()) {
+        char chunk[4096];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+            data.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (in.bad())
+            return std::nullopt;
+    }
+    return data;
 }
