@@ -42,7 +42,11 @@ int main(int argc, char** argv)
     runChild(bare);
     std::vector<double> programTimes, bareTimes, programMemory, bareMemory;
     int failures = 0;
-    for (int round = 0; round < 11; ++round) {
+    // Start-up times on a shared machine wander by a few milliseconds from run to run: many rounds,
+    // alternating, so that both medians see the same conditions.
+    constexpr int kRounds = 41;
+    const std::string rounds = std::to_string(kRounds) + " x 1";
+    for (int round = 0; round < kRounds; ++round) {
         const ChildRun a = runChild(program);
         const ChildRun b = runChild(bare);
         failures += (a.ok ? 0 : 1) + (b.ok ? 0 : 1);
@@ -57,8 +61,8 @@ int main(int argc, char** argv)
 
     const BenchSummary p = BenchSummary::of(programTimes);
     const BenchSummary b = BenchSummary::of(bareTimes);
-    benchRow("start-up to the topic menu's first paint: program", benchDuration(p.median), benchDuration(p.fastest), "11 x 1");
-    benchRow("start-up to the first paint: bare Qt Widgets window", benchDuration(b.median), benchDuration(b.fastest), "11 x 1");
+    benchRow("start-up to the topic menu's first paint: program", benchDuration(p.median), benchDuration(p.fastest), rounds);
+    benchRow("start-up to the first paint: bare Qt Widgets window", benchDuration(b.median), benchDuration(b.fastest), rounds);
     char ratio[32];
     std::snprintf(ratio, sizeof ratio, "%.2fx", p.median / b.median);
     benchRow("start-up: program / bare (medians)", ratio, "-", "-");
@@ -70,8 +74,8 @@ int main(int argc, char** argv)
     std::snprintf(text[1], sizeof text[1], "%.1f MB", pm.fastest);
     std::snprintf(text[2], sizeof text[2], "%.1f MB", bm.median);
     std::snprintf(text[3], sizeof text[3], "%.1f MB", bm.fastest);
-    benchRow("peak memory (RSS) at the topic menu: program", text[0], text[1], "11 x 1");
-    benchRow("peak memory (RSS) at the first paint: bare Qt Widgets window", text[2], text[3], "11 x 1");
+    benchRow("peak memory (RSS) at the topic menu: program", text[0], text[1], rounds);
+    benchRow("peak memory (RSS) at the first paint: bare Qt Widgets window", text[2], text[3], rounds);
     char extra[32];
     std::snprintf(extra, sizeof extra, "%+.1f MB", pm.median - bm.median);
     benchRow("peak memory: program - bare (medians)", extra, "-", "-");

@@ -14,6 +14,7 @@
 #include "platform/CommandLine.h"
 #include "platform/audio/AudioOutputFactory.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/graphics/FontconfigWarmUp.h"
 #include "platform/graphics/ProgramFonts.h"
 #include "platform/graphics/ProgramImages.h"
 #include "platform/MediaStore.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/QtModalHost.h"
 #include "platform/widgets/QtPrompter.h"
 #include <QApplication>
+#include <QScopeGuard>
 #include <filesystem>
 #include <cstdio>
 #include <cstdlib>
@@ -57,14 +59,18 @@ int runQuorvanta(int argc, char* argv[])
         const int zoom = chooseProgramZoom(cl.zoom, argc, argv);
         qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom));
     }
+    // fontconfig starts beside the application object instead of after it, and whichever way
+    // this function is left it is ready before the application object goes, whose font database
+    // takes fontconfig's configuration down with it.
+    const FontconfigWarmUp fontconfigWarmUp;
     QApplication app(argc, argv);
+    const auto fontconfigReady = qScopeGuard([] { FontconfigWarmUp::waitForAny(); });
     QApplication::setStyle(new ProgramStyle);
     QApplication::setOrganizationName(QStringLiteral("Quorvanta"));
     QApplication::setApplicationName(QStringLiteral("quorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvanta.Quorvanta"));
 
     ProgramFolders folders(QCoreApplication::applicationDirPath().toStdString());
-    ProgramFonts::load();
     ProgramImages::setFolder(folders.programFile("program-images"));
     // Looking for the icon and decoding its pictures for the desktop waits until the first window
     // is on screen.
@@ -111,6 +117,8 @@ int runQuorvanta(int argc, char* argv[])
     services.printer = &printer;
     CourseDataBase course(services, fileDialogs, session());
     ProgramWindowFactory windows(services, course);
+    // The first text drawn needs the fonts: the warm-up has had the time until here.
+    ProgramFonts::load();
     frmBackground mainWindow(services, course, windows);
     windows.setMainWindow(&mainWindow);
     mainWindow.setCourseDataBase(&course);

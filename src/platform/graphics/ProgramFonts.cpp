@@ -1,4 +1,5 @@
 #include "platform/graphics/ProgramFonts.h"
+#include "platform/graphics/FontconfigWarmUp.h"
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <algorithm>
@@ -56,6 +57,7 @@ bool ProgramFonts::load()
         return false;
     g_attempted = true;
     g_complete = true;
+    FontconfigWarmUp::waitForAny();
     const std::set<std::string> installed = installedFontFiles();
     for (const auto* files : {&kLiberationFiles, &kDejaVuFiles}) {
         for (const char* file : *files) {
