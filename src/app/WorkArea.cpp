@@ -29,13 +29,33 @@ WorkArea::WorkArea(QWidget* parent) : QWidget(parent)
 void WorkArea::loadPictures()
 {
     desk_ = ProgramImages::loadOpaque("desk.bmp");
+    // The icons and the exam clock are read the first time they are drawn: at start the desk
+    // shows none of them.
+    picturesWanted_ = true;
+    iconsRead_.fill(false);
+    clockRead_ = false;
+    update();
+}
+
+const QImage& WorkArea::iconPicture(int utility)
+{
+    const auto i = static_cast<size_t>(utility);
+    if (picturesWanted_ && !iconsRead_[i]) {
+        icons_[i] = ProgramImages::loadTransparent("utility" + std::to_string(utility) + ".bmp");
+        iconsRead_[i] = true;
+    }
+    return icons_[i];
+}
+
+void WorkArea::readClockPictures()
+{
+    if (!picturesWanted_ || clockRead_)
+        return;
     // The face has rounded corners: its background colour is see-through, like the icons'.
     clockFace_ = ProgramImages::loadTransparent("clock.bmp");
     for (int d = 0; d < 10; ++d)
         digits_[static_cast<size_t>(d)] = ProgramImages::loadOpaque("digit" + std::to_string(d) + ".bmp");
-    for (int i = 0; i < 6; ++i)
-        icons_[static_cast<size_t>(i)] = ProgramImages::loadTransparent("utility" + std::to_string(i) + ".bmp");
-    update();
+    clockRead_ = true;
 }
 
 void WorkArea::setStaffRoomPicture(const QImage& picture)
@@ -90,7 +110,7 @@ void WorkArea::paintEvent(QPaintEvent*)
         if (!iconShown_[static_cast<size_t>(i)])
             continue;
         const QRect r = utilityRect(i);
-        const QImage& icon = icons_[static_cast<size_t>(i)];
+        const QImage& icon = iconPicture(i);
         if (!icon.isNull()) {
             p.drawImage(r.topLeft(), icon);
         } else {
@@ -113,6 +133,7 @@ void WorkArea::paintClock(QPainter& p)
     const int seconds = clockSeconds_ % 60;
     const int shown[4] = {minutes / 10 % 10, minutes % 10, seconds / 10, seconds % 10};
     const int offsets[4] = {6, 16, 30, 40};
+    readClockPictures();
     if (!clockFace_.isNull() && !digits_[0].isNull()) {
         p.drawImage(kClockAt, clockFace_);
         for (int i = 0; i < 4; ++i)

@@ -15,7 +15,8 @@ public:
     static constexpr QPoint kStaffRoomAt{292, 82};
 
     explicit WorkArea(QWidget* parent);
-    // The desk, icons and clock pictures of the program folder.
+    // The desk, icons and clock pictures of the program folder (the icons and the clock's when
+    // first drawn).
     void loadPictures();
     // The staff-room picture of the subject area the topic menu shows, drawn transparently.
     void setStaffRoomPicture(const QImage& picture);
@@ -47,10 +48,15 @@ private:
     QImage clockFace_;
     std::array<QImage, 10> digits_;
     std::array<QImage, 6> icons_;
+    bool picturesWanted_ = false;
+    std::array<bool, 6> iconsRead_{};
+    bool clockRead_ = false;
     std::array<bool, 6> iconShown_{};
     bool staffRoomVisible_ = true;
     int clockSeconds_ = -1;
     QPoint lastMouse_;
     int utilityAt(QPoint p) const;
     void paintClock(QPainter& p);
+    const QImage& iconPicture(int utility);
+    void readClockPictures();
 };
