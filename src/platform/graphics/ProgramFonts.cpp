@@ -97,7 +97,10 @@ QFont ProgramFonts::font(const FontChoice& spec, bool algebraLetter)
     font.setKerning(false);
     // The pages were designed for a bitmap font: no smoothing, so that drawing a text twice at the
     // same place (every page redraw does) leaves exactly the same pixels.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    // Nor shaping: the pages' text is Latin, drawn glyph by glyph from the font's character map as
+    // the design's bitmap font was (kerning is off above); shaping each run through HarfBuzz was
+    // most of the cost of laying text out.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
     // Full hinting fits the glyphs to the pixel grid the pages were designed on. When the program
     // is zoomed, text drawn straight onto a window is laid out at the design size but rendered on
     // the finer grid, and fully hinted advances then leave gaps inside words ("w hole"); hinting
