@@ -66,6 +66,11 @@ int runQuorvanta(int argc, char* argv[])
     QApplication app(argc, argv);
     const auto fontconfigReady = qScopeGuard([] { FontconfigWarmUp::waitForAny(); });
     QApplication::setStyle(new ProgramStyle);
+    // Menus and dialogs show Latin text: laid out from the font's character map, not shaped
+    // through HarfBuzz, as the page fonts are.
+    QFont menuFont = QApplication::font();
+    menuFont.setStyleStrategy(QFont::StyleStrategy(menuFont.styleStrategy() | QFont::PreferNoShaping));
+    QApplication::setFont(menuFont);
     QApplication::setOrganizationName(QStringLiteral("Quorvanta"));
     QApplication::setApplicationName(QStringLiteral("quorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvanta.Quorvanta"));
