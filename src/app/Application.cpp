@@ -122,9 +122,10 @@ int runQuorvanta(int argc, char* argv[])
     services.printer = &printer;
     CourseDataBase course(services, fileDialogs, session());
     ProgramWindowFactory windows(services, course);
-    // The first text drawn needs the fonts: the warm-up has had the time until here.
-    ProgramFonts::load();
+    // The desk and its menus are built while fontconfig is still starting on its own thread; the
+    // window measures its menus when it is first shown, after the fonts are in.
     frmBackground mainWindow(services, course, windows);
+    ProgramFonts::load();
     windows.setMainWindow(&mainWindow);
     mainWindow.setCourseDataBase(&course);
     prompter.setParentWindow(&mainWindow);

@@ -64,6 +64,7 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
     setObjectName(QStringLiteral("frmBackground"));
     workArea_ = new WorkArea(this);
     setCentralWidget(workArea_);
+    workArea_->loadPictures();
     buildMenus();
     buildContextMenus();
     connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int) { utilityToggle(-1); });
@@ -82,8 +83,16 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
         });
     }
     services_.contextMenu = this;
-    setFixedSize(sizeHint());
-    centreWindow(*this);
+}
+
+void frmBackground::setVisible(bool visible)
+{
+    if (visible && !placedOnScreen_) {
+        placedOnScreen_ = true;
+        setFixedSize(sizeHint());
+        centreWindow(*this);
+    }
+    QMainWindow::setVisible(visible);
 }
 
 frmBackground::~frmBackground()
@@ -229,7 +238,6 @@ void frmBackground::startUp(const std::string& learnerFile)
         return; // Cancel: the program is ending
     if (services_.media)
         loadKeyStepTable(*services_.media);
-    workArea_->loadPictures();
 
     st.examSecondsLeft = -1;
     st.breakDueAt = services_.scheduler->tick() + kBreakInterval;

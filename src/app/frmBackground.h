@@ -31,8 +31,11 @@ public:
     static constexpr int kRightColumn = 290;  // question beside its learning point
     static constexpr int kDockTop = 63;
 
+    // Builds the desk and the menus without measuring any text: the window takes its size from
+    // its menus when it is first shown, so that it can be built while the fonts are still loading.
     frmBackground(Services& services, CourseRun& course, WindowFactory& factory, QWidget* parent = nullptr);
     ~frmBackground() override;
+    void setVisible(bool visible) override;
 
     // The load handler: brings the program up in order and ends in executeProgram.
     // learnerFile is the learner file named on the command line ("" for none).
@@ -105,6 +108,7 @@ private:
     CourseRun& course_;
     WindowFactory& factory_;
     WorkArea* workArea_ = nullptr;
+    bool placedOnScreen_ = false;
 
     PresenterPort* lp_ = nullptr;
     PresenterPort* question_ = nullptr;

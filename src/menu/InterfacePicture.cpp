@@ -2,7 +2,6 @@
 #include "core/MediaPaths.h"
 #include "core/MediaVolume.h"
 #include "platform/graphics/BmpReader.h"
-#include "platform/graphics/ScreenPicture.h"
 #include "platform/graphics/SpriteMask.h"
 
 InterfacePicture::InterfacePicture(MediaVolume* volume, Looks looks) : volume_(volume), looks_(looks) {}
@@ -23,20 +22,20 @@ bool InterfacePicture::load(const std::string& name)
     const auto bytes = volume_->readMediaFile(interfacePicturePath(name), kCannotLoadText);
     if (!bytes)
         return true;
-    const auto picture = BmpReader::read(*bytes);
+    auto picture = BmpReader::readForScreen(*bytes, looks_ == Looks::SeeThrough ? seeThroughIndex(*bytes) : -1);
     if (!picture)
         return true;
-    image_ = looks_ == Looks::SeeThrough ? seeThrough(*picture) : screenPicture(*picture);
+    image_ = std::move(*picture);
     name_ = name;
     return true;
 }
 
-QImage InterfacePicture::seeThrough(const QImage& picture)
+int InterfacePicture::seeThroughIndex(std::string_view bytes)
 {
     // The sprites' see-through palette entry decides, as it does for every sprite drawn; a picture
     // larger than a sprite may be, or without a palette, stays opaque.
-    if (picture.format() != QImage::Format_Indexed8 || picture.width() > SpriteMask::kWidth ||
-        picture.height() > SpriteMask::kHeight)
-        return picture;
-    return screenPicture(picture, SpriteMask::kDefaultFirst);
+    const auto shape = BmpReader::shape(bytes);
+    if (!shape || shape->bitsPerPixel != 8 || shape->width > SpriteMask::kWidth || shape->height > SpriteMask::kHeight)
+        return -1;
+    return SpriteMask::kDefaultFirst;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <string>
+#include <string_view>
 
 class MediaVolume;
 
@@ -24,9 +25,9 @@ public:
     const std::string& name() const { return name_; }
     const QImage& image() const { return image_; }
 
-    // An 8-bit sprite picture with its see-through palette entry made transparent; other pictures
-    // come back as they are.
-    static QImage seeThrough(const QImage& picture);
+    // The palette entry drawn see-through in a picture that looks SeeThrough: the sprites' one
+    // for an 8-bit picture no larger than a sprite, none (-1) for any other.
+    static int seeThroughIndex(std::string_view bytes);
 
 private:
     MediaVolume* volume_;

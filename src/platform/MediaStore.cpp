@@ -1,5 +1,10 @@
 #include "platform/MediaStore.h"
+#include <QScopeGuard>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -195,29 +200,43 @@ std::optional<std::string> MediaStore::readAll(std::string_view relative) const
 
 std::optional<std::string> readWholeFile(const fs::path& path)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    // Plain system calls: the pictures of the first screen are a dozen small files, and a stream
+    // costs more to set up than such a file takes to read.
+    // Not blocking: a named pipe under a learner file's name must not hang the program at open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    // Read in one piece into a string of the file's size; a stream copy would grow it step by
-    // step, copying the bytes again each time.
-    std::string data;
-    const auto size = fs::file_size(path, ec);
-    if (!ec)
-        data.resize(static_cast<std::size_t>(size));
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad())
-        return std::nullopt;
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    // A file that grew since its size was taken: the rest too.
-    if (in.good()) {
-        char chunk[4096];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-            data.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (in.bad())
+    auto readSome = [fd](char* into, std::size_t most) {
+        for (;;) {
+            const ssize_t got = ::read(fd, into, most);
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    };
+    // Read in one piece into a string of the file's size, then whatever a file that grew since
+    // has added.
+    std::string data(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), '\0');
+    std::size_t filled = 0;
+    while (filled < data.size()) {
+        const ssize_t got = readSome(data.data() + filled, data.size() - filled);
+        if (got < 0)
             return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
     }
-    return data;
+    data.resize(filled);
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = readSome(chunk, sizeof chunk);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return data;
+        data.append(chunk, static_cast<std::size_t>(got));
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/graphics/BmpReader.h"
+#include "platform/graphics/ScreenPicture.h"
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -234,4 +235,46 @@ std::optional<QImage> BmpReader::read(std::string_view bytes)
     if (image.isNull() || !readDirect(in, *header, pixelsAt, *palette, image))
         return std::nullopt;
     return image;
+}
+
+std::optional<QImage> BmpReader::readForScreen(std::string_view bytes, int seeThroughIndex)
+{
+    const ByteView in(bytes);
+    const auto header = readHeader(in);
+    if (!header)
+        return std::nullopt;
+    if (header->bitsPerPixel != 8 || header->compression != kRgb) {
+        const auto picture = read(bytes);
+        if (!picture)
+            return std::nullopt;
+        return screenPicture(*picture, seeThroughIndex);
+    }
+    size_t afterPalette = 0;
+    const auto palette = readPalette(in, *header, afterPalette);
+    if (!palette)
+        return std::nullopt;
+    const size_t pixelsAt = header->pixelsAt.value_or(afterPalette);
+    const size_t stride = (static_cast<size_t>(header->width) + 3) / 4 * 4;
+    if (!in.has(pixelsAt, stride * static_cast<size_t>(header->height)))
+        return std::nullopt;
+    QImage image(header->width, header->height, screenFormat(seeThroughIndex));
+    if (image.isNull())
+        return std::nullopt;
+    // Indices past a short palette are black, as read() pads the palette.
+    std::vector<QRgb> table(*palette);
+    table.resize(256, qRgb(0, 0, 0));
+    const ScreenColours colours = screenColours(table.data(), table.size(), seeThroughIndex);
+    for (int r = 0; r < header->height; ++r) {
+        const auto* row = reinterpret_cast<const uchar*>(in.at(pixelsAt + static_cast<size_t>(r) * stride));
+        toScreenRow(row, reinterpret_cast<QRgb*>(image.scanLine(imageRow(*header, r))), header->width, colours);
+    }
+    return image;
+}
+
+std::optional<BmpReader::Shape> BmpReader::shape(std::string_view bytes)
+{
+    const auto header = readHeader(ByteView(bytes));
+    if (!header)
+        return std::nullopt;
+    return Shape{header->width, header->height, header->bitsPerPixel};
 }

@@ -14,6 +14,18 @@
 class BmpReader {
 public:
     static std::optional<QImage> read(std::string_view bytes);
+    // The picture ready to paint, as screenPicture(read(bytes), seeThroughIndex) gives it, but an
+    // uncompressed 8-bit file goes from its bytes straight into 32-bit colour, without the 8-bit
+    // copy in between.
+    static std::optional<QImage> readForScreen(std::string_view bytes, int seeThroughIndex = -1);
+
+    struct Shape {
+        int width = 0;
+        int height = 0;
+        int bitsPerPixel = 0;
+    };
+    // The picture's size and depth from its header alone.
+    static std::optional<Shape> shape(std::string_view bytes);
     // Largest width or height accepted, so that a damaged header cannot ask for gigabytes.
     static constexpr int kMaxSide = 8192;
 };

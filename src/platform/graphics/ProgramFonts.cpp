@@ -7,17 +7,17 @@
 #include <cctype>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
-#include <set>
+#include <cstring>
 #include <string>
 
 namespace {
-constexpr std::array<const char*, 4> kLiberationFiles = {
+constexpr std::array<const char*, 8> kFontFiles = {
     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf"};
-constexpr std::array<const char*, 4> kDejaVuFiles = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"};
 
@@ -31,21 +31,24 @@ std::string lower(std::string_view text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
-// The font files fontconfig already offers every program (the installed fonts). Qt builds its font
-// list from the same fontconfig, so these need no second registration, which would make
-// fontconfig read each file again: a good part of the program's start-up.
-std::set<std::string> installedFontFiles()
+// Which of the program's font files fontconfig already offers every program (the installed
+// fonts). Qt builds its font list from the same fontconfig, so these need no second registration,
+// which would make fontconfig read each file again: a good part of the program's start-up.
+std::array<bool, kFontFiles.size()> installedFontFiles()
 {
-    std::set<std::string> files;
+    std::array<bool, kFontFiles.size()> installed{};
     if (!FcInit())
-        return files;
-    FcFontSet* installed = FcConfigGetFonts(nullptr, FcSetSystem);
-    for (int i = 0; installed && i < installed->nfont; ++i) {
+        return installed;
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* file = nullptr;
-        if (FcPatternGetString(installed->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
-            files.insert(reinterpret_cast<const char*>(file));
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file)
+            continue;
+        for (std::size_t f = 0; f < kFontFiles.size(); ++f)
+            if (!installed[f] && std::strcmp(reinterpret_cast<const char*>(file), kFontFiles[f]) == 0)
+                installed[f] = true;
     }
-    return files;
+    return installed;
 }
 } // namespace
 
@@ -58,14 +61,10 @@ bool ProgramFonts::load()
     g_attempted = true;
     g_complete = true;
     FontconfigWarmUp::waitForAny();
-    const std::set<std::string> installed = installedFontFiles();
-    for (const auto* files : {&kLiberationFiles, &kDejaVuFiles}) {
-        for (const char* file : *files) {
-            if (installed.count(file))
-                continue;
-            if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
-                g_complete = false;
-        }
+    const auto installed = installedFontFiles();
+    for (std::size_t f = 0; f < kFontFiles.size(); ++f) {
+        if (!installed[f] && QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFiles[f])) < 0)
+            g_complete = false;
     }
     return g_complete;
 }

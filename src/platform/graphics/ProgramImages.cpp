@@ -1,7 +1,6 @@
 #include "platform/graphics/ProgramImages.h"
 #include "platform/MediaStore.h"
 #include "platform/graphics/BmpReader.h"
-#include "platform/graphics/ScreenPicture.h"
 #include "platform/graphics/SpriteMask.h"
 
 namespace {
@@ -16,19 +15,27 @@ void ProgramImages::setFolder(const std::filesystem::path& folder) { storedFolde
 
 const std::filesystem::path& ProgramImages::folder() { return storedFolder(); }
 
-QImage ProgramImages::load(const std::string& name)
+namespace {
+std::optional<std::string> readPicture(const std::string& name)
 {
     if (storedFolder().empty())
-        return {};
-    auto bytes = readWholeFile(storedFolder() / name);
-    if (!bytes)
-        return {};
-    return BmpReader::read(*bytes).value_or(QImage());
+        return std::nullopt;
+    return readWholeFile(storedFolder() / name);
 }
 
-QImage ProgramImages::loadOpaque(const std::string& name) { return screenPicture(load(name)); }
-
-QImage ProgramImages::loadTransparent(const std::string& name)
+QImage readForScreen(const std::string& name, int seeThroughIndex)
 {
-    return screenPicture(load(name), SpriteMask::kDefaultFirst);
+    const auto bytes = readPicture(name);
+    return bytes ? BmpReader::readForScreen(*bytes, seeThroughIndex).value_or(QImage()) : QImage();
 }
+} // namespace
+
+QImage ProgramImages::load(const std::string& name)
+{
+    const auto bytes = readPicture(name);
+    return bytes ? BmpReader::read(*bytes).value_or(QImage()) : QImage();
+}
+
+QImage ProgramImages::loadOpaque(const std::string& name) { return readForScreen(name, -1); }
+
+QImage ProgramImages::loadTransparent(const std::string& name) { return readForScreen(name, SpriteMask::kDefaultFirst); }

@@ -1,5 +1,6 @@
 #include "BmpBuilder.h"
 #include "platform/graphics/BmpReader.h"
+#include "platform/graphics/ScreenPicture.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,4 +118,47 @@ TEST(BmpReaderTest, RunLengthDataThatRunsPastThePictureStaysInside)
     const auto image = BmpReader::read(header + rows);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixelIndex(1, 0), 3);
+}
+
+// Reading for the screen in one step gives what reading and then converting gives, for every
+// layout the reader knows, opaque and with a see-through entry.
+TEST(BmpReaderTest, ReadingForTheScreenMatchesReadingThenConverting)
+{
+    BmpBuilder shortPalette = BmpBuilder::indexed(7, 3, {0, 1, 2, 200, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    shortPalette.palette.resize(16);          // index 200 lies past the palette
+    BmpBuilder topDown = threeByTwo();
+    topDown.topDown = true;
+    BmpBuilder bare = threeByTwo();
+    bare.fileHeader = false;
+    BmpBuilder trueColour;
+    trueColour.width = 2;
+    trueColour.height = 2;
+    trueColour.bitsPerPixel = 24;
+    trueColour.pixels = {0x112233, 0x445566, 0x778899, 0xAABBCC};
+    std::string runLength = BmpBuilder::indexed(4, 2, std::vector<std::uint32_t>(8, 0)).build();
+    runLength.resize(runLength.size() - 8);
+    runLength[30] = 1;
+    runLength += std::string("\x04\x07\x00\x00\x00\x04\x02\x03\x04\x05\x00\x01", 12);
+    const std::pair<const char*, std::string> files[] = {
+        {"bottom-up, padded rows", threeByTwo().build()}, {"top-down", topDown.build()},
+        {"no file header", bare.build()},                  {"short palette", shortPalette.build()},
+        {"24-bit", trueColour.build()},                    {"run-length", runLength}};
+    for (const auto& [name, bytes] : files) {
+        for (const int seeThrough : {-1, 0, 3}) {
+            const auto direct = BmpReader::readForScreen(bytes, seeThrough);
+            const auto read = BmpReader::read(bytes);
+            ASSERT_TRUE(direct && read) << name;
+            const QImage converted = screenPicture(*read, seeThrough);
+            EXPECT_EQ(direct->format(), converted.format()) << name << " " << seeThrough;
+            EXPECT_EQ(*direct, converted) << name << " " << seeThrough;
+        }
+    }
+    const std::string whole = threeByTwo().build();
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE(BmpReader::readForScreen(whole.substr(0, length))) << length;
+    const auto shape = BmpReader::shape(whole);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->width, 3);
+    EXPECT_EQ(shape->height, 2);
+    EXPECT_EQ(shape->bitsPerPixel, 8);
 }

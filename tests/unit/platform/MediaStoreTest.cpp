@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -58,4 +59,26 @@ TEST_F(MediaStoreTest, RefusesPathsLeavingTheRoot)
     for (const char* bad : {"..\\secret.txt", "mathdemo\\..\\..\\secret.txt", "\\etc\\passwd", "/etc/passwd",
                             "C:\\secret.txt", "link.txt", "up\\outside.txt", ""})
         EXPECT_FALSE(store.resolve(bad).has_value()) << bad;
+}
+
+TEST_F(MediaStoreTest, ReadsWholeFilesAndRefusesWhatIsNoFile)
+{
+    std::string large(300 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 131 % 251);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {{"empty.bin", ""}, {"small.bin", std::string("a\0b\r\n", 5)}, {"large.bin", large}};
+    for (const auto& f : files) {
+        write(base() / f.name, f.bytes);
+        const auto read = readWholeFile(base() / f.name);
+        ASSERT_TRUE(read.has_value()) << f.name;
+        EXPECT_EQ(*read, f.bytes) << f.name;
+    }
+    EXPECT_FALSE(readWholeFile(base() / "missing.bin").has_value());
+    EXPECT_FALSE(readWholeFile(base()).has_value()) << "a folder";
+    const fs::path pipe = base() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(readWholeFile(pipe).has_value()) << "a named pipe with no writer, without waiting for one";
 }
