@@ -38,6 +38,7 @@ FontconfigWarmUp::FontconfigWarmUp()
     auto everywhere = std::make_unique<cpu_set_t>();
     cpu_set_t elsewhere;
     if (sched_getaffinity(0, sizeof *everywhere, everywhere.get()) == 0 && otherProcessors(*everywhere, elsewhere)) {
+        everywhere_ = *everywhere;
         pthread_attr_t attributes;
         if (pthread_attr_init(&attributes) == 0) {
             if (pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere) == 0 &&
@@ -65,6 +66,11 @@ FontconfigWarmUp::~FontconfigWarmUp()
 
 void FontconfigWarmUp::join()
 {
+    // A warm-up still waiting for the other processor may now take this one, which is about to
+    // wait for it. (Should the thread have ended already, the call reaches this thread instead,
+    // which may use every one of these processors anyway.)
+    if (running_ && startedElsewhere_)
+        pthread_setaffinity_np(thread_, sizeof everywhere_, &everywhere_);
     if (running_)
         pthread_join(thread_, nullptr);
     running_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <pthread.h>
+#include <sched.h>
 
 // fontconfig reads its configuration and the system's font lists the first time anything asks
 // it for a font, a few milliseconds that would otherwise stand in the start-up's way. A warm-up
@@ -9,7 +10,8 @@
 //
 // The thread starts on another processor than the one the program runs on, where there is one:
 // left to the scheduler, a new thread often waits for the program's own time slice to end, which
-// took most of the warm-up's head start. Once running it may move anywhere.
+// took most of the warm-up's head start. Once running it may move anywhere, and so may a thread
+// that has not started yet by the time the program waits for it.
 class FontconfigWarmUp {
 public:
     FontconfigWarmUp();
@@ -26,6 +28,7 @@ private:
     pthread_t thread_{};
     bool running_ = false;
     bool startedElsewhere_ = false;
+    cpu_set_t everywhere_{};
 
     void join();
 };
