@@ -24,7 +24,8 @@
 #include "platform/QtScheduler.h"
 #include "platform/widgets/HelpViewerQt.h"
 #include "platform/widgets/QtFileDialogs.h"
-#include "platform/widgets/QtPrinter.h"
+#include "platform/widgets/LoadablePrinter.h"
+#include "platform/widgets/PrintModule.h"
 #include "platform/widgets/QtModalHost.h"
 #include "platform/widgets/QtPrompter.h"
 #include <QApplication>
@@ -118,7 +119,7 @@ int runQuorvanta(int argc, char* argv[])
     services.fileDialogs = &fileDialogs;
     HelpViewerQt help(folders.programFolder());
     services.help = &help;
-    QtPrinter printer;
+    LoadablePrinter printer(folders.programFile(kPrintModuleFile));
     services.printer = &printer;
     CourseDataBase course(services, fileDialogs, session());
     ProgramWindowFactory windows(services, course);

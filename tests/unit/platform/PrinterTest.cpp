@@ -1,4 +1,6 @@
-#include "platform/widgets/QtPrinter.h"
+#include "platform/printing/QtPrinter.h"
+#include "platform/widgets/LoadablePrinter.h"
+#include "platform/widgets/PrintModule.h"
 #include "support/QtTestApp.h"
 #include <QFile>
 #include <QProcess>
@@ -160,4 +162,28 @@ TEST(QtPrinterDefaultFile, GoesToTheDocumentsFolderOnlyWhenItExists)
 
     EXPECT_EQ(withoutDocuments, homeFolder / "Quorvanta printout.pdf");
     EXPECT_EQ(withDocuments, homeFolder / "Documents" / "Quorvanta printout.pdf");
+}
+
+// The program's printer opens the print module beside the program when it first prints.
+TEST(LoadablePrinter, PrintsThroughTheModuleAndFailsEveryDocumentWithoutIt)
+{
+    ensureQtApplication();
+    QTemporaryDir dir;
+    const fs::path pdf = fs::path(dir.path().toStdString()) / "module.pdf";
+    LoadablePrinter printer(fs::path(QV_BUILD_DIR) / kPrintModuleFile, pdf);
+    ASSERT_TRUE(printer.choosePrinter());
+    ASSERT_TRUE(printer.beginDocument("Through the module")) << printer.loadError();
+    EXPECT_GT(printer.pageWidth(), 0);
+    printer.drawText(0, 0, QStringLiteral("One page"));
+    ASSERT_TRUE(printer.endDocument());
+    EXPECT_TRUE(printer.loadError().empty());
+    EXPECT_EQ(pageCount(readAll(pdf)), 1);
+
+    LoadablePrinter missing(fs::path(dir.path().toStdString()) / kPrintModuleFile, pdf);
+    EXPECT_TRUE(missing.choosePrinter()) << "nothing to choose";
+    EXPECT_FALSE(missing.beginDocument("Nowhere"));
+    missing.drawText(0, 0, QStringLiteral("lost"));
+    EXPECT_FALSE(missing.endDocument());
+    EXPECT_TRUE(missing.failed());
+    EXPECT_NE(missing.loadError().find(kPrintModuleFile), std::string::npos) << missing.loadError();
 }

@@ -1,7 +1,7 @@
 #include "LpEngineFixture.h"
 #include "core/ProgramText.h"
 #include "platform/PrinterPort.h"
-#include "platform/widgets/QtPrinter.h"
+#include "platform/printing/QtPrinter.h"
 #include "presenter/LpPrintLayout.h"
 #include "presenter/LpPrintRun.h"
 #include "presenter/LpPrintout.h"

@@ -1,4 +1,4 @@
-#include "platform/widgets/QtPrinter.h"
+#include "platform/printing/QtPrinter.h"
 #include <QAbstractPrintDialog>
 #include <QDir>
 #include <QFontMetricsF>
