@@ -21,6 +21,8 @@ const char* const kIconNames[6] = {"Calculator", "Units", "Equation editor", "Ke
 WorkArea::WorkArea(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kSize);
+    // Every paint covers the whole desk: nothing of the window behind needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Desk"));
     iconShown_.fill(false);
@@ -98,14 +100,14 @@ int WorkArea::utilityAt(QPoint p) const
 void WorkArea::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!desk_.isNull()) {
-        p.drawImage(0, 0, desk_);
-    } else {
+    if (desk_.width() < width() || desk_.height() < height()) {
         QLinearGradient wood(0, 0, 0, height());
         wood.setColorAt(0, QColor(196, 150, 98));
         wood.setColorAt(1, QColor(160, 112, 64));
         p.fillRect(rect(), wood);
     }
+    if (!desk_.isNull())
+        p.drawImage(0, 0, desk_);
     for (int i = 0; i < 6; ++i) {
         if (!iconShown_[static_cast<size_t>(i)])
             continue;

@@ -53,6 +53,8 @@ frmOptionControl::frmOptionControl(QWidget* parent, Services& services, CourseDa
 {
     setObjectName(QStringLiteral("frmOptionControl"));
     setFixedSize(TopicMenuLayout::kSize);
+    // Every paint covers the whole menu: the desk behind it need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Topic menu"));
     pictures_.load();
@@ -452,10 +454,11 @@ void frmOptionControl::keyPressEvent(QKeyEvent* event)
 void frmOptionControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!background_.image().isNull())
-        p.drawImage(0, 0, background_.image());
-    else
+    const QImage& background = background_.image();
+    if (background.width() < width() || background.height() < height())
         p.fillRect(rect(), Qt::white);
+    if (!background.isNull())
+        p.drawImage(0, 0, background);
 
     const QImage& courseIcon = pictures_.titleGraphic(0);
     if (!courseIcon.isNull())
