@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     int failures = 0;
     // Start-up times on a shared machine wander by a few milliseconds from run to run: many rounds,
     // alternating, so that both medians see the same conditions.
-    constexpr int kRounds = 41;
+    constexpr int kRounds = 101;
     const std::string rounds = std::to_string(kRounds) + " x 1";
     for (int round = 0; round < kRounds; ++round) {
         const ChildRun a = runChild(program);

@@ -123,22 +123,26 @@ int runQuorvanta(int argc, char* argv[])
     services.printer = &printer;
     CourseDataBase course(services, fileDialogs, session());
     ProgramWindowFactory windows(services, course);
-    // The desk and its menus are built while fontconfig is still starting on its own thread; the
-    // window measures its menus when it is first shown, after the fonts are in.
+    // The desk and its menus are built, the course volume found and the learner's file read while
+    // fontconfig is still starting on its own thread; the window measures its menus when it is
+    // first shown, after the fonts are in.
     frmBackground mainWindow(services, course, windows);
-    ProgramFonts::load();
     windows.setMainWindow(&mainWindow);
     mainWindow.setCourseDataBase(&course);
     prompter.setParentWindow(&mainWindow);
     fileDialogs.setParentWindow(&mainWindow);
     help.setParentWindow(&mainWindow);
     printer.setParentWindow(&mainWindow);
+    const bool ready = mainWindow.readStartingState(cl.learnerFile);
+    if (!ready || programExit.exitRequested())
+        return programExit.code();
+    ProgramFonts::load();
     std::unique_ptr<AfterFirstPaint> exitAfterFirstPaint;
     if (cl.exitAfterFirstPaint)
         exitAfterFirstPaint = std::make_unique<AfterFirstPaint>(QStringLiteral("frmOptionControl"),
                                                                 [] { QCoreApplication::exit(0); });
     mainWindow.show();
-    mainWindow.startUp(cl.learnerFile);
+    mainWindow.startFirstRun();
     if (programExit.exitRequested())
         return programExit.code();
     return QApplication::exec();

@@ -230,12 +230,18 @@ void frmBackground::buildContextMenus()
 
 void frmBackground::startUp(const std::string& learnerFile)
 {
+    if (readStartingState(learnerFile))
+        startFirstRun();
+}
+
+bool frmBackground::readStartingState(const std::string& learnerFile)
+{
     SessionState& st = session();
     setWindowTitle(cp1252ToUnicode(programText().productName()));
     QApplication::setApplicationDisplayName(windowTitle());
 
     if (services_.mediaVolume && !services_.mediaVolume->findMediaRoot())
-        return; // Cancel: the program is ending
+        return false; // Cancel: the program is ending
     if (services_.media)
         loadKeyStepTable(*services_.media);
 
@@ -268,6 +274,11 @@ void frmBackground::startUp(const std::string& learnerFile)
         started_ = true;
     }
     newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
+    return true;
+}
+
+void frmBackground::startFirstRun()
+{
     timer2_ = services_.scheduler->start(50, true, [this] { timer2Fired(); });
     executeProgram();
 }

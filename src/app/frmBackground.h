@@ -40,6 +40,11 @@ public:
     // The load handler: brings the program up in order and ends in executeProgram.
     // learnerFile is the learner file named on the command line ("" for none).
     void startUp(const std::string& learnerFile);
+    // The load handler in its two parts. readStartingState finds the course volume and reads the
+    // learner's file, drawing nothing (the program can do it while the fonts are still loading);
+    // false when the program is ending instead. startFirstRun then brings up the first screen.
+    bool readStartingState(const std::string& learnerFile);
+    void startFirstRun();
 
     // --- run control ---
     void executeProgram(const std::string& from = {}) override;

@@ -4,7 +4,9 @@
 
 PromptAnswer QtPrompter::ask(const std::string& text, PromptButtons buttons, PromptIcon icon, const std::string& title)
 {
-    QMessageBox box(parent_);
+    // A parent that is not on screen yet (the messages of the program's start, before its window
+    // shows) gives no place to stand over: the message then stands in the middle of the screen.
+    QMessageBox box(parent_ && parent_->isVisible() ? parent_ : nullptr);
     box.setWindowTitle(cp1252ToUnicode(title.empty() ? defaultTitle_ : title));
     box.setText(cp1252ToUnicode(text));
     switch (icon) {
