@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -124,11 +125,23 @@ int previewCommand(const std::vector<std::string>& args)
     programArgs.prepend(QStringLiteral("--media"));
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Ctrl+C in the terminal ends the program; the tool waits for it and then removes the
+    // temporary volume, as a shell's system() would.
+    process.setChildProcessModifier([] {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGQUIT, SIG_DFL);
+    });
+    const auto interrupt = std::signal(SIGINT, SIG_IGN);
+    const auto quit = std::signal(SIGQUIT, SIG_IGN);
     process.start(QString::fromStdString(program->string()), programArgs);
-    if (!process.waitForStarted(-1)) {
+    const bool started = process.waitForStarted(-1);
+    if (started)
+        process.waitForFinished(-1);
+    std::signal(SIGINT, interrupt);
+    std::signal(SIGQUIT, quit);
+    if (!started) {
         std::fprintf(stderr, "quorvanta-course: cannot start %s\n", program->string().c_str());
         return 1;
     }
-    process.waitForFinished(-1);
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 1;
 }

@@ -80,7 +80,7 @@ int count(const std::string& text, const std::string& what)
 void expectCountsAddUp(const std::string& output)
 {
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(output, m, std::regex(R"(quorvanta-course: (\d+) errors?, (\d+) warnings?\n$)"))) << output;
+    ASSERT_TRUE(std::regex_search(output, m, std::regex(R"(quorvanta-course: (\d+) errors?, (\d+) warnings?[^\n]*\n$)"))) << output;
     EXPECT_EQ(std::stoi(m[1]), count(output, ": error: ")) << output;
     EXPECT_EQ(std::stoi(m[2]), count(output, ": warning: ")) << output;
 }
@@ -184,6 +184,32 @@ TEST(CourseCheckRun, PicturesAndSoundsAreDecodedAsTheProgramDecodesThem)
     EXPECT_NE(outcome.output.find("learning\\ID1.txt:1: error: @playSoundFile: the sound mathdemo\\wav\\hello.wav is not a sound"),
               std::string::npos)
         << outcome.output;
+}
+
+// In a source too, a FIFO or folder where a script belongs is named for what it is, not missing.
+TEST(CourseCheckRun, ASourceScriptThatIsNotAFileIsNamedForWhatItIs)
+{
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    CourseFixture fixture;
+    std::vector<SourceError> errors;
+    const auto source = CourseSource::fromTexts(fixture.outline, fixture.scripts, errors);
+    std::string why;
+    ASSERT_TRUE(source.save(folder, why)) << why;
+    fs::remove(folder / "question" / "ID3.txt");
+    ASSERT_EQ(::mkfifo((folder / "question" / "ID3.txt").c_str(), 0600), 0);
+    fs::remove(folder / "learning" / "ID5.txt");
+    fs::create_directory(folder / "learning" / "ID5.txt");
+
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(checkCourse(folder, std::nullopt, out), 1);
+    std::rewind(out);
+    std::string output(8192, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), out));
+    std::fclose(out);
+    expectCountsAddUp(output);
+    EXPECT_NE(output.find("error: the script file question/ID3.txt is not a regular file"), std::string::npos) << output;
+    EXPECT_NE(output.find("error: the script file learning/ID5.txt is a folder"), std::string::npos) << output;
 }
 
 } // namespace
