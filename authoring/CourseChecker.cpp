@@ -134,7 +134,7 @@ private:
 
     void outlineFault(int line, std::string message, bool warning)
     {
-        faults_.push_back({CourseSource::kOutlineFile, line, 0, std::move(message), warning});
+        faults_.push_back({options_.outlineName, line, 0, std::move(message), warning});
     }
     void outlineError(int node, std::string message)
     {

@@ -31,6 +31,8 @@ public:
         std::function<std::optional<MediaFault>(const std::string&, MediaUse)> mediaFault;
         // How a leaf's script is named in messages; unset: its source file.
         std::function<std::string(const OutlineNode&)> scriptName;
+        // The file faults of the tree are told against: the outline, or a volume's course map.
+        std::string outlineName = CourseSource::kOutlineFile;
     };
 
     static std::vector<SourceError> check(const CourseSource& source, const Options& options);

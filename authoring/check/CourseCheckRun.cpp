@@ -63,6 +63,8 @@ int checkCourse(const fs::path& target, const std::optional<fs::path>& media, st
         return report.finish();
     CourseChecker::Options options;
     options.scriptName = course->scriptName;
+    if (course->sourceFolder.empty())
+        options.outlineName = "mathdemo\\database\\treeView.map";
     std::optional<MediaFileCheck> mediaFiles;
     if (course->mediaRoot) {
         mediaFiles.emplace(*course->mediaRoot);

@@ -22,10 +22,12 @@ using namespace wavbytes;
 // The fixture course built into a volume, with its sound and a picture its first learning point shows.
 class CheckedVolume {
 public:
-    CheckedVolume()
+    explicit CheckedVolume(const std::function<void(CourseFixture&)>& change = {})
     {
         CourseFixture fixture;
         fixture.scripts["learning/ID2.txt"] = "@atGraphic 1,1\n@picture face.bmp\n@keyPoint 1\n@prompt\n";
+        if (change)
+            change(fixture);
         std::vector<SourceError> errors;
         const auto source = CourseSource::fromTexts(fixture.outline, fixture.scripts, errors);
         EXPECT_TRUE(errors.empty());
@@ -210,6 +212,21 @@ TEST(CourseCheckRun, ASourceScriptThatIsNotAFileIsNamedForWhatItIs)
     expectCountsAddUp(output);
     EXPECT_NE(output.find("error: the script file question/ID3.txt is not a regular file"), std::string::npos) << output;
     EXPECT_NE(output.find("error: the script file learning/ID5.txt is a folder"), std::string::npos) << output;
+}
+
+// A volume has no outline: faults of its tree name its course map.
+TEST(CourseCheckRun, FaultsOfAVolumesTreeNameItsCourseMap)
+{
+    const CheckedVolume volume([](CourseFixture& f) {
+        for (const char* point : {"learning 4 ", "learning 5 ", "learning 6 "})
+            f.editOutline(std::string(point) + ":", std::string(point) + "H :");
+    });
+    const auto outcome = volume.check();
+    expectCountsAddUp(outcome.output);
+    EXPECT_NE(outcome.output.find("mathdemo\\database\\treeView.map: warning: topic \"Topic 2\" is marked for the Intermediate and Foundation tiers"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("course.outline"), std::string::npos) << outcome.output;
 }
 
 } // namespace
