@@ -79,7 +79,7 @@ int runQuorvanta(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvanta.Quorvanta"));
 
-    ProgramFolders folders(QCoreApplication::applicationDirPath().toStdString());
+    ProgramFolders folders(QCoreApplication::applicationDirPath().toStdString(), cl.dataFolder);
     ProgramImages::setFolder(folders.programFile("program-images"));
     // Looking for the icon and decoding its pictures for the desktop waits until the first window
     // is on screen.

@@ -34,6 +34,7 @@ std::string CommandLine::usage()
            "\n"
            "Options:\n"
            "  --media DIR      use the course volume in DIR (the folder holding brindlemath/)\n"
+           "  --data DIR       keep learner files in DIR (File Open and Save As start there)\n"
            "  --zoom N         show every window N times its design size (1 to 4)\n"
            "  --audio MODE     speech output: auto (default), real (sound device) or timed (silent)\n"
            "  --preview ITEM   open one learning point or question on its own, as a pupil\n"
@@ -81,6 +82,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             cl.exitAfterFirstPaint = true;
         } else if (valueOf(i, "--media", value)) {
             cl.mediaFolder = value;
+        } else if (valueOf(i, "--data", value)) {
+            if (value.empty())
+                cl.error = "--data names a folder";
+            else
+                cl.dataFolder = value;
         } else if (valueOf(i, "--zoom", value)) {
             int zoom = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), zoom);

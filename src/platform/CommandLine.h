@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-// quorvanta [--media DIR] [--zoom N] [--audio=auto|real|timed] [--help] [--version] [LEARNER_FILE]
+// quorvanta [--media DIR] [--data DIR] [--zoom N] [--audio=auto|real|timed] [--help] [--version] [LEARNER_FILE]
 // quorvanta [--media DIR] --preview learning/ID7|question/ID31 [--tier H|I|F] [--zoom N] [--audio=...]
 struct CommandLine {
     std::optional<std::string> mediaFolder;
+    std::optional<std::string> dataFolder; // where learner files live (a school's shared folder)
     int zoom = 0; // 0: chosen from the screen size
     std::string audio = "auto";
     bool help = false;

@@ -33,8 +33,27 @@ std::string unescapeMountPoint(const std::string& s)
 }
 } // namespace
 
+ProgramFolders::ProgramFolders(fs::path programFolder, const std::optional<std::string>& dataOption)
+    : programFolder_(std::move(programFolder))
+{
+    std::string named;
+    if (dataOption && !dataOption->empty())
+        named = *dataOption;
+    else if (const char* env = std::getenv("QUORVANTA_DATA"); env && *env)
+        named = env;
+    if (!named.empty()) {
+        std::error_code ec;
+        fs::path absolute = fs::absolute(named, ec);
+        namedDataFolder_ = ec ? fs::path(named) : absolute;
+    }
+}
+
 fs::path ProgramFolders::learnerDataFolder() const
 {
+    if (namedDataFolder_) {
+        writableFolder(*namedDataFolder_);
+        return *namedDataFolder_;
+    }
     const fs::path beside = programFolder_ / "maths data";
     if (writableFolder(beside))
         return beside;

@@ -203,3 +203,19 @@ TEST_F(LearnerFileCommandsTest, CommandLineFileBecomesTheLearnersFileOnlyWhenLoa
     EXPECT_EQ(state().fastForward, kTrue);
     EXPECT_EQ(resumed, 0) << "the main window resumes by itself at start-up";
 }
+
+TEST_F(LearnerFileCommandsTest, OpenAndSaveAsStartInTheNamedDataFolder)
+{
+    const std::filesystem::path school = env.root() / "school share" / "7b";
+    *env.folders = ProgramFolders(env.root(), school.string());
+    state().dataFilePath.clear();
+    state().dataFileTitle.clear();
+    state().dataDirty = kFalse;
+    EXPECT_FALSE(commands().fileSaveAs());
+    EXPECT_FALSE(commands().fileOpen());
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests[0].initialPath, school / "*.QVM");
+    EXPECT_EQ(dialogs.openRequests[0].initialPath, school / "*.QVM");
+    EXPECT_TRUE(std::filesystem::is_directory(school));
+}

@@ -52,6 +52,19 @@ TEST(CommandLineOptions, ParsesOptionsAndFile)
     EXPECT_EQ(CommandLine::parse({"quorvanta", "--", "--odd name.qvm"}).learnerFile, "--odd name.qvm");
 }
 
+TEST(CommandLineOptions, DataNamesTheLearnerFolderAndLeavesTheFileAlone)
+{
+    const CommandLine both = CommandLine::parse({"quorvanta", "--data", "/srv/class 7b", "ann.qvm"});
+    EXPECT_TRUE(both.error.empty()) << both.error;
+    EXPECT_EQ(both.dataFolder.value_or(""), "/srv/class 7b");
+    EXPECT_EQ(both.learnerFile, "ann.qvm");
+    EXPECT_EQ(CommandLine::parse({"quorvanta", "--data=/srv/7b"}).dataFolder.value_or(""), "/srv/7b");
+    EXPECT_FALSE(CommandLine::parse({"quorvanta", "--media", "/mnt/cd"}).dataFolder.has_value());
+    EXPECT_FALSE(CommandLine::parse({"quorvanta", "--data"}).error.empty());
+    EXPECT_FALSE(CommandLine::parse({"quorvanta", "--data="}).error.empty());
+    EXPECT_NE(CommandLine::usage().find("--data DIR"), std::string::npos);
+}
+
 TEST(CommandLine, PreviewNamesOneItemWithItsTierAndNoLearnerFile)
 {
     const CommandLine cl = CommandLine::parse({"quorvanta", "--media", "/v", "--preview", "question/ID31", "--tier", "I"});
