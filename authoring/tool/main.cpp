@@ -10,6 +10,7 @@
 //   quorvanta-course preview SOURCE_DIR ITEM [--tier H|I|F] [--zoom N] [--audio MODE]
 //   quorvanta-course learner show FILE [--json]
 //   quorvanta-course learner new FILE [--tier H|I|F] [--force]
+//   quorvanta-course class FOLDER [--html FILE] [--csv FILE] [--media DIR]
 //   quorvanta-course calc KEYS [--comma]
 //   quorvanta-course formula encode "NOTATION" | formula decode HEX
 
@@ -24,6 +25,7 @@
 #include "authoring/check/CourseCheckRun.h"
 #include "FormulaCommand.h"
 #include "PreviewCommand.h"
+#include "ClassCommand.h"
 #include "authoring/SourceText.h"
 #include "authoring/trial/AnswerExpectations.h"
 #include "authoring/trial/QuestionTrial.h"
@@ -65,6 +67,7 @@ int usage()
                "  quorvanta-course preview SOURCE_DIR ITEM [--tier H|I|F] [--zoom N] [--audio MODE]\n"
                "  quorvanta-course learner show FILE [--json]\n"
                "  quorvanta-course learner new FILE [--tier H|I|F] [--force]\n"
+               "  quorvanta-course class FOLDER [--html FILE] [--csv FILE] [--media DIR]\n"
                "  quorvanta-course calc KEYS [--comma]\n"
                "  quorvanta-course formula encode \"NOTATION\" | formula decode HEX\n",
                stderr);
@@ -343,7 +346,7 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    if (command == "try" || answers) {
+    if (command == "try" || answers || command == "class") {
         // The program's texts make the engine's message boxes readable; without them they are blank.
         const fs::path toolFolder = QCoreApplication::applicationDirPath().toStdString();
         for (const fs::path& folder : {toolFolder, toolFolder.parent_path()})
@@ -370,6 +373,10 @@ int main(int argc, char** argv)
     }
     if (command == "learner")
         return learner({args.begin() + 1, args.end()});
+    if (command == "class") {
+        const int status = classCommand({args.begin() + 1, args.end()});
+        return status < 0 ? usage() : status;
+    }
     if (command == "calc" && (args.size() == 2 || (args.size() == 3 && args[2] == "--comma")))
         return calc(args[1], args.size() == 3);
     if (command == "formula")

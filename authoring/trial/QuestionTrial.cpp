@@ -1,4 +1,5 @@
 #include "authoring/trial/QuestionTrial.h"
+#include "authoring/RecordingPrompter.h"
 #include "core/MediaVolume.h"
 #include "core/Services.h"
 #include "core/SessionState.h"
@@ -41,27 +42,6 @@ std::string colourName(std::uint32_t colour)
         return "wrong";
     return {};
 }
-
-// Message boxes are written down, not shown: OK, or Cancel where Retry would ask for ever.
-class RecordingPrompter : public Prompter {
-public:
-    std::vector<std::string>& shown;
-    explicit RecordingPrompter(std::vector<std::string>& out) : shown(out) {}
-    PromptAnswer ask(const std::string& text, PromptButtons buttons, PromptIcon, const std::string&) override
-    {
-        shown.push_back(text);
-        switch (buttons) {
-        case PromptButtons::RetryCancel:
-        case PromptButtons::OkCancel:
-            return PromptAnswer::Cancel;
-        case PromptButtons::YesNo:
-        case PromptButtons::YesNoCancel:
-            return PromptAnswer::No;
-        default:
-            return PromptAnswer::Ok;
-        }
-    }
-};
 
 // The question page's own services, with nothing on screen and a clock that moves when told.
 struct HeadlessServices {

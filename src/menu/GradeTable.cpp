@@ -67,6 +67,16 @@ bool GradeTable::gradeFor(int tier, int passGrade, double mark, double maximum)
     return band != 0 && band >= 7 - passGrade;
 }
 
+std::string GradeTable::passGradeLabel(int tier, int passGrade)
+{
+    if (passGrade < 1 || passGrade > kBands - 1)
+        return {};
+    const int band = kBands + 1 - passGrade;
+    std::string label = getText(bandsFor(tier)[static_cast<std::size_t>(band - 1)].labelText);
+    label.resize(kLabelWidth, ' ');
+    return label;
+}
+
 std::string GradeTable::gradeFor(double percentage) { return gradeFor(session().tier, percentage); }
 
 bool GradeTable::gradeFor(double mark, double maximum)

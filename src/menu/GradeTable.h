@@ -37,6 +37,9 @@ public:
     // grade) or better.
     static bool gradeFor(int tier, int passGrade, double mark, double maximum);
 
+    // The label of a pass grade (1-5): the lowest band that reaches it. Empty outside 1-5.
+    static std::string passGradeLabel(int tier, int passGrade);
+
     // The same for the learner of the session record.
     static std::string gradeFor(double percentage);
     static bool gradeFor(double mark, double maximum);

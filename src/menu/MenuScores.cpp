@@ -45,13 +45,28 @@ std::string MenuScores::gradeOf(CoursePosition node) const
     return value ? GradeTable::gradeFor(state_.tier, *value) : std::string();
 }
 
-std::string MenuScores::gradeLine() const
+std::optional<double> MenuScores::overallPercentage() const
 {
     const int m = state_.scoreView;
     if (m < 1 || m > 2)
-        return {};
+        return std::nullopt;
     const auto i = static_cast<std::size_t>(m - 1);
-    if (scores_.itemsScored[i] <= kItemsBeforeGrade || scores_.weightSum[i] == 0)
+    if (scores_.weightSum[i] == 0)
+        return std::nullopt;
+    return scores_.scoreSum[i] / scores_.weightSum[i] * 100.0;
+}
+
+std::string MenuScores::overallGrade() const
+{
+    const int m = state_.scoreView;
+    const auto percent = overallPercentage();
+    if (!percent || scores_.itemsScored[static_cast<std::size_t>(m - 1)] <= kItemsBeforeGrade)
         return {};
-    return getText(91) + ":" + GradeTable::gradeFor(state_.tier, scores_.scoreSum[i] / scores_.weightSum[i] * 100.0);
+    return GradeTable::gradeFor(state_.tier, *percent);
+}
+
+std::string MenuScores::gradeLine() const
+{
+    const std::string grade = overallGrade();
+    return grade.empty() ? std::string() : getText(91) + ":" + grade;
 }

@@ -24,8 +24,13 @@ public:
     std::string getScore(CoursePosition node) const;
     // The grade label of the node's percentage (5 characters), empty when never marked.
     std::string gradeOf(CoursePosition node) const;
-    // Program text 91, ":" and the grade of all marks in the shown view; empty until more than
-    // kItemsBeforeGrade items have been marked there.
+    // All marks of the shown view as one percentage, the figure the grade line grades; nothing
+    // while nothing with a weight has been marked.
+    std::optional<double> overallPercentage() const;
+    // The grade of overallPercentage (5 characters); empty until more than kItemsBeforeGrade
+    // items have been marked in the shown view.
+    std::string overallGrade() const;
+    // Program text 91, ":" and overallGrade; empty while that is.
     std::string gradeLine() const;
 
     // A percentage the way scores are printed: whole, halves away from zero, then "%".

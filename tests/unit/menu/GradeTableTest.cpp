@@ -117,3 +117,27 @@ TEST_F(GradeTableTest, TheSessionFormsUseTheLearnersTierAndPassGradeAtEachCall)
 }
 
 } // namespace
+
+// The pass grade's label is the grade the preferences dialog lists at that place: the tier's
+// highest grade first, and marks reach it exactly from the lowest band that carries it.
+TEST_F(GradeTableTest, PassGradeLabelsFollowThePreferencesList)
+{
+    struct Case {
+        int tier;
+        int passGrade;
+        const char* label;
+        double lowestPassingPercentage;
+    };
+    const Case cases[] = {
+        {1, 1, "T92  ", 81}, {1, 3, "T94  ", 51}, {1, 5, "T96  ", 31}, {2, 1, "T94  ", 81}, {2, 2, "T95  ", 61},
+        {4, 1, "T96  ", 81}, {4, 2, "T97  ", 61}, {4, 4, "T99  ", 31}, {1, 0, "", -1},     {1, 6, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tier " << c.tier << ", pass grade " << c.passGrade);
+        EXPECT_EQ(GradeTable::passGradeLabel(c.tier, c.passGrade), c.label);
+        if (c.lowestPassingPercentage < 0)
+            continue;
+        EXPECT_TRUE(GradeTable::gradeFor(c.tier, c.passGrade, c.lowestPassingPercentage, 100));
+        EXPECT_FALSE(GradeTable::gradeFor(c.tier, c.passGrade, c.lowestPassingPercentage - 1, 100));
+    }
+}
