@@ -47,8 +47,10 @@ std::string classReportCsv(const ClassReport& report)
         for (int area = 0; area <= 4; ++area) {
             const std::string a = v + " " + ReportWording::areaName(area);
             header.push_back(a + " items done");
-            if (area > 0)
+            if (area > 0) {
                 header.push_back(a + " score %");
+                header.push_back(a + " grade");
+            }
             header.push_back(a + " progress %");
         }
         header.push_back(v + " grade");
@@ -61,8 +63,10 @@ std::string classReportCsv(const ClassReport& report)
         for (const PupilFigures::View& v : p.views) {
             for (std::size_t area = 0; area <= 4; ++area) {
                 row.push_back(std::to_string(v.itemsDone[area]));
-                if (area > 0)
+                if (area > 0) {
                     row.push_back(percentNumber(v.score[area]));
+                    row.push_back(v.grade[area]);
+                }
                 row.push_back(percentNumber(v.progress ? std::optional<double>((*v.progress)[area]) : std::nullopt));
             }
             row.push_back(v.menuGrade);

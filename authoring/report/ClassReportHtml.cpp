@@ -65,7 +65,8 @@ std::string areaCell(const PupilFigures::View& v, std::size_t area)
 {
     std::string out = "<td>";
     if (area > 0)
-        out += v.score[area] ? bar(*v.score[area], "bar") + figure("score " + ReportWording::percentText(v.score[area]))
+        out += v.score[area] ? bar(*v.score[area], "bar") + figure("score " + ReportWording::percentText(v.score[area]) +
+                                                                   " \u00b7 " + v.grade[area])
                              : figure("no score yet");
     std::string done = std::to_string(v.itemsDone[area]) + " done";
     if (v.progress) {
@@ -98,8 +99,8 @@ std::string classReportHtml(const ClassReport& report, const std::string& title)
     out += "<h1>Class report: " + escaped(title) + "</h1>\n";
     out += "<p class=\"key\">" + std::to_string(report.pupils.size()) + (report.pupils.size() == 1 ? " pupil" : " pupils") +
            ". The coloured bar is the score the pupil sees in the topic menu (red below 40%, amber below 60%, "
-           "green above); the thin blue bar is how much of the course for the pupil's tier has been marked, as the "
-           "progress window shows it. The grade is the one the menu shows once more than 50 items are marked.</p>\n";
+           "green above) with the grade the menu shows beside it; the thin blue bar is how much of the course for the pupil's tier has been marked, as the "
+           "progress window shows it. The Grade column is the menu's overall grade, shown once more than 50 items are marked.</p>\n";
     if (report.pupils.empty()) {
         out += "<p>There are no learner files in this folder.</p>\n";
     } else {

@@ -49,6 +49,7 @@ PupilFigures PupilFigures::of(const std::string& name, const LearnerRecord& reco
             v.itemsDone[static_cast<std::size_t>(s)] = record.scores.doneCount(m, s, 0, 0);
             v.itemsDone[0] += v.itemsDone[static_cast<std::size_t>(s)];
             v.score[static_cast<std::size_t>(s)] = scores.percentage({s, 0, 0, 0});
+            v.grade[static_cast<std::size_t>(s)] = label(scores.gradeOf({s, 0, 0, 0}));
         }
         if (course)
             v.progress = course->progress(record, state, m);

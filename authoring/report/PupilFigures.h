@@ -17,6 +17,8 @@ struct PupilFigures {
         // The subject area's score as the topic menu shows it; nothing while nothing has been
         // marked there. The menu shows no score for the whole course (index 0 stays empty).
         std::array<std::optional<double>, 5> score{};
+        // The grade the menu shows beside that score; empty with no score.
+        std::array<std::string, 5> grade{};
         // The progress window's bars: marked items over the learning points of the pupil's tier.
         // Only when the course is known.
         std::optional<std::array<double, 5>> progress;

@@ -347,7 +347,8 @@ int main(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     if (command == "try" || answers || command == "class") {
-        // The program's texts make the engine's message boxes readable; without them they are blank.
+        // The program's texts make the engine's message boxes readable and name the grades and the
+        // subject areas of a class report; without them they are blank.
         const fs::path toolFolder = QCoreApplication::applicationDirPath().toStdString();
         for (const fs::path& folder : {toolFolder, toolFolder.parent_path()})
             if (fs::exists(folder / "program.txt")) {

@@ -102,6 +102,9 @@ TEST_F(ClassReportTest, FiguresAreWhatTheProgramShowsThePupil)
     EXPECT_EQ(training.score[1], 75.0);
     EXPECT_EQ(training.score[2], 25.0);
     EXPECT_FALSE(training.score[3].has_value()) << "never marked";
+    EXPECT_EQ(training.grade[1], "A") << "75% is band 5 of the Higher tier";
+    EXPECT_EQ(training.grade[2], "U");
+    EXPECT_EQ(training.grade[3], "");
     EXPECT_FALSE(training.score[0].has_value()) << "the menu shows no whole-course score";
     // The Higher learning points of the fixture course: Number 3, Algebra 3, Shape 1, Data 1.
     ASSERT_TRUE(training.progress.has_value());
@@ -286,6 +289,7 @@ TEST_F(ClassReportTest, PagesAreSortedByNameSafeAndKeepTheNotesPrivate)
         EXPECT_EQ(fields(line), fields(lines[0])) << line;
     EXPECT_EQ(lines[1].rfind("\"'=cara, \"\"c\"\"\",Intermediate,", 0), 0u) << lines[1];
     EXPECT_EQ(lines[3].rfind("ben,Foundation,E,1,", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find(",1,50,G,"), std::string::npos) << "Number: 1 done, score 50%, grade G; " << lines[3];
 }
 
 } // namespace
