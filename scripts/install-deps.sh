@@ -14,6 +14,11 @@ packages=(
   clang libclang-rt-14-dev
 )
 
+# Checking the Debian package (scripts/check-package.sh) needs lintian.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(lintian)
+fi
+
 # The optional sound-sink test (./test.sh --with-audio-sink) plays through a PipeWire null sink.
 if [ "${1:-}" = "--audio-sink" ]; then
   packages+=(pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon)
