@@ -49,17 +49,23 @@ std::optional<std::string> LearnerText::show(std::string_view bytes, std::string
 {
     auto record = std::make_unique<LearnerRecord>();
     SessionState state;
-    switch (readLearnerFile(bytes, *record, state)) {
+    bool repaired = false;
+    switch (readLearnerFile(bytes, *record, state, &repaired)) {
     case LearnerFileStatus::Loaded: break;
     case LearnerFileStatus::WrongSignature: why = "not a learner file of this program (wrong signature)"; return std::nullopt;
     case LearnerFileStatus::WrongVersion: why = "a learner file of another version of this program"; return std::nullopt;
     case LearnerFileStatus::Damaged: why = "the learner file is damaged: it ends before its record does"; return std::nullopt;
+    case LearnerFileStatus::ImpossibleValues:
+        why = "the learner file is damaged: its tier or marks hold values no learner file can";
+        return std::nullopt;
     }
     const auto& r = *record;
     const auto& sc = r.scores;
     std::string out;
     row(out, "version", r.version);
     row(out, "signature", r.signature);
+    if (repaired)
+        row(out, "note", "values out of their range, shown as the program sets them back: a new learner's");
     row(out, "tier", tierText(state.tier));
     row(out, "learner ready", state.learnerReady ? "yes" : "no");
     row(out, "pass grade", std::to_string(state.passGrade));

@@ -94,6 +94,8 @@ int runQuorvanta(int argc, char* argv[])
     QtProgramExit programExit;
     MediaStore media(MediaStore::defaultCandidates(cl.mediaFolder, folders.programFolder()));
     MediaVolume mediaVolume(media, prompter, programExit);
+    if (cl.mediaFolder && !cl.mediaFolder->empty())
+        mediaVolume.setChosenFolder(*cl.mediaFolder);
     // No sound device is no reason to stop: speech then keeps its timing in silence.
     AudioSetup audio = makeAudioOutput(cl.audio, scheduler);
     if (!audio.error.empty())
