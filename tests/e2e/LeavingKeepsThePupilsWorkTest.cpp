@@ -94,7 +94,7 @@ protected:
     {
         menuAction("mnuFileExit").trigger();
         run(50);
-        return window->isVisible() && !exit.exitRequested();
+        return window->QWidget::isVisible() && !exit.exitRequested();
     }
 
     PostingModalHost host;
@@ -146,7 +146,7 @@ TEST_F(LeavingKeepsThePupilsWork, PreferencesAndPassMarkAreNotDroppedUnasked)
     prompter.shown.clear();
     prompter.queue(PromptAnswer::Cancel);
     ASSERT_TRUE(window->topicMenuShown());
-    window->returnAction()->trigger();
+    window->mnureturn_click();
     EXPECT_FALSE(exit.exitRequested());
     EXPECT_EQ(prompter.shown, std::vector<std::string>{getText(191) + " 'Ann.QVM'"});
 
