@@ -5,12 +5,12 @@
 # --sanitize uses build-sanitize/ (AddressSanitizer and UndefinedBehaviorSanitizer); --replay runs
 # one seed again and prints every action as it is done. A failed seed prints its numbered actions.
 # --exclude leaves classes of action out (pupil_robot --list-classes names them); by default the
-# classes in ROBOT_EXCLUDE are left out.
+# classes in tests/robot/excluded-classes.txt are left out (--exclude "" leaves none out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 first=1 last=20 actions=300 sanitize=false replay=""
-exclude="${ROBOT_EXCLUDE-}"
+exclude="$(grep '^[a-z]' tests/robot/excluded-classes.txt | paste -sd, -)"
 while [ $# -gt 0 ]; do
   case "$1" in
     --seeds) first="${2%-*}"; last="${2#*-}"; shift 2 ;;
@@ -68,6 +68,7 @@ for seed in $(seq "$first" "$last"); do
     fi
   fi
   end=$(date +%s.%N)
+  [ "$failed" -gt 0 ] && [ -z "${logs_told:-}" ] && logs_told=1 && echo "  (the output of failed seeds is kept in $logs)"
   seconds=$(awk "BEGIN { print $end - $start }")
   all_seconds=$(awk "BEGIN { print $all_seconds + $seconds }")
   n=$(grep -vc "^[0-9]*\. (" "$log" 2>/dev/null || true)
@@ -76,7 +77,7 @@ for seed in $(seq "$first" "$last"); do
 done
 if awk "BEGIN { exit !($all_seconds > 0) }"; then
   awk -v a="$all_actions" -v s="$all_seconds" -v seed="$longest_seed" -v l="$longest" -v logs="$logs" \
-    'BEGIN { printf "%d actions in %.0f s, %.0f actions/s; longest run: seed %s, %.1f s; logs in %s\n", a, s, a / s, seed, l, logs }'
+    'BEGIN { printf "%d actions in %.0f s, %.0f actions/s; longest run: seed %s, %.1f s\n", a, s, a / s, seed, l }'
 fi
 echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+if [ "$failed" -eq 0 ]; then rm -rf "$logs"; else exit 1; fi
