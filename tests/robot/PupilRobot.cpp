@@ -363,22 +363,24 @@ void PupilRobot::offerModal(std::vector<Action>& out, QWidget& modal)
 
 void PupilRobot::offerMenuBar(std::vector<Action>& out)
 {
-    for (QAction* top : program_.window->menuBar()->actions()) {
-        QMenu* menu = top->menu();
-        if (!menu)
-            continue;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
-                continue;
-            const std::string cls = menuClass(a->text());
-            QPointer<QAction> action(a);
-            const std::string what = plain(top->text()).toStdString() + " > " + plain(a->text()).toStdString();
-            offer(out, cls, what, [action] {
-                if (action)
-                    action->trigger();
-            }, cls == "exit" ? 1 : 2);
-        }
-    }
+    // One command of the menu bar at a time, so that its many entries do not crowd out the
+    // screen's own actions.
+    std::vector<std::pair<QAction*, QAction*>> commands;
+    for (QAction* top : program_.window->menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && a->isEnabled() && a->isVisible() &&
+                    !options_.excluded.count(menuClass(a->text())))
+                    commands.emplace_back(top, a);
+    if (commands.empty())
+        return;
+    const auto& [top, a] = any(commands);
+    const std::string cls = menuClass(a->text());
+    QPointer<QAction> action(a);
+    offer(out, cls, plain(top->text()).toStdString() + " > " + plain(a->text()).toStdString(), [action] {
+        if (action)
+            action->trigger();
+    }, cls == "exit" ? 1 : 6);
 }
 
 void PupilRobot::offerDesk(std::vector<Action>& out)
