@@ -495,6 +495,48 @@ void PupilRobot::offerLearningPoint(std::vector<Action>& out, QWidget& window, c
                 mouseClick(*guard, at);
         }, 5);
     }
+    // Hot spots, and the coloured words: key steps (also dragged to the question), help words
+    // and links.
+    LearningPointEngine& engine = lp->engine();
+    if (engine.hotSpots().count() > 0) {
+        const int spot = pick(engine.hotSpots().count());
+        const QPoint at = engine.hotSpots().at(spot).area.center();
+        offer(out, "learning-point", name + ": hot spot " + std::to_string(spot + 1), [guard, at] {
+            if (guard)
+                mouseClick(*guard, at);
+        }, 3);
+    }
+    static const char* const kinds[] = {"key step", "help word", "link word"};
+    for (int kind = 0; kind < 3; ++kind) {
+        WordSpotTable& words = kind == 0 ? engine.renderer().keyWords()
+                               : kind == 1 ? engine.renderer().helpWords() : engine.renderer().linkWords();
+        std::vector<QPoint> places;
+        for (int i = 1; i <= words.capacity(); ++i)
+            if (!words.at(i).free())
+                places.emplace_back(words.at(i).x + words.at(i).width / 2, words.at(i).y + words.at(i).fontSize / 2);
+        if (places.empty())
+            continue;
+        const QPoint word = any(places);
+        const std::string what = name + ": " + kinds[kind] + " at " + std::to_string(word.x()) + "," + std::to_string(word.y());
+        offer(out, "learning-point", what, [guard, word] {
+            if (guard)
+                mouseClick(*guard, word);
+        }, 3);
+        PresenterPort* q = program_.window->question();
+        if (kind == 0 && q && shown(q->window())) {
+            QPointer<QWidget> question(q->window());
+            const QPoint to = pointIn(*q->window());
+            offer(out, "drop", what + " dragged to the question", [guard, question, word, to] {
+                if (!guard)
+                    return;
+                e2e::pressLeft(*guard, word);
+                if (question && ToolDragPayload::active())
+                    e2e::dropPayloadAt(*question, to);
+                if (guard)
+                    mouseClick(*guard, word);
+            }, 2);
+        }
+    }
     const QPoint at = pointIn(window);
     const std::string where = std::to_string(at.x()) + "," + std::to_string(at.y());
     offer(out, "learning-point", name + ": click at " + where, [guard, at] {
