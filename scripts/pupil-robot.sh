@@ -58,8 +58,11 @@ for seed in $(seq "$first" "$last"); do
     failed=$((failed + 1))
     reason=$(grep -m1 "^seed $seed failed after" "$out" || true)
     if [ -z "$reason" ]; then
-      reason="seed $seed failed: exit status $status$( [ "$status" = 124 ] && echo ' (timed out)')"
-      echo "$reason"
+      if [ "$status" = 124 ]; then
+        echo "seed $seed failed: timed out"
+      else
+        echo "seed $seed failed: exit status $status"
+      fi
       grep -m3 -E "ERROR: |runtime error|Segmentation|Aborted|terminate" "$out" | sed 's/^/    /' || true
       echo "  actions done (the last one did not finish):"
       sed 's/^/    /' "$log"
