@@ -524,6 +524,10 @@ void frmBackground::executeProgram(const std::string& from)
                 topicMenu_->clearStaffRoomPicture();
             enableUtilities(kTrue);
             st.currentNode = st.previousNode;
+            // The saved question comes back beside its learning point, which must not offer it
+            // again: its "do the question" would move on to another learning point's question.
+            if (st.runState == "Q")
+                st.questionShown = kTrue;
         }
         st.previousNode = st.currentNode;
         st.currentNode = static_cast<std::int16_t>(course_.getDatabaseInformation(st.currentNode, 3));
