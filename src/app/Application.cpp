@@ -4,6 +4,7 @@
 #include "app/ProgramStyle.h"
 #include "app/ProgramVersion.h"
 #include "app/PlaceholderWindows.h"
+#include "app/PreviewStart.h"
 #include "app/ProgramZoom.h"
 #include "app/ProgramWindowFactory.h"
 #include "app/frmBackground.h"
@@ -35,6 +36,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <variant>
 
 int runQuorvanta(int argc, char* argv[])
 {
@@ -91,6 +94,15 @@ int runQuorvanta(int argc, char* argv[])
     QtProgramExit programExit;
     MediaStore media(MediaStore::defaultCandidates(cl.mediaFolder, folders.programFolder()));
     MediaVolume mediaVolume(media, prompter, programExit);
+    std::optional<PreviewPlace> preview;
+    if (!cl.preview.empty()) {
+        auto found = findPreviewPlace(cl.preview, cl.previewTier, media);
+        if (const auto* why = std::get_if<std::string>(&found)) {
+            std::fprintf(stderr, "quorvanta: --preview %s: %s\n", cl.preview.c_str(), why->c_str());
+            return 2;
+        }
+        preview = std::get<PreviewPlace>(found);
+    }
     // No sound device is no reason to stop: speech then keeps its timing in silence.
     AudioSetup audio = makeAudioOutput(cl.audio, scheduler);
     if (!audio.error.empty())
@@ -130,7 +142,7 @@ int runQuorvanta(int argc, char* argv[])
     fileDialogs.setParentWindow(&mainWindow);
     help.setParentWindow(&mainWindow);
     printer.setParentWindow(&mainWindow);
-    const bool ready = mainWindow.readStartingState(cl.learnerFile);
+    const bool ready = mainWindow.readStartingState(preview ? std::string() : cl.learnerFile);
     if (!ready || programExit.exitRequested())
         return programExit.code();
     ProgramFonts::load();
@@ -139,7 +151,10 @@ int runQuorvanta(int argc, char* argv[])
         exitAfterFirstPaint = std::make_unique<AfterFirstPaint>(QStringLiteral("frmOptionControl"),
                                                                 [] { QCoreApplication::exit(0); });
     mainWindow.show();
-    mainWindow.startFirstRun();
+    if (preview)
+        mainWindow.startPreview(*preview);
+    else
+        mainWindow.startFirstRun();
     if (programExit.exitRequested())
         return programExit.code();
     return QApplication::exec();
