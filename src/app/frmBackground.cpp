@@ -57,8 +57,8 @@ public:
 constexpr int kExamSeconds = 2700;
 constexpr int kPrintedText = 180;
 constexpr int kNotPrintedText = 181;
-constexpr int kNoLearningPointText = 295;
-constexpr int kNoQuestionText = 296;
+constexpr int kNoLearningPointText = 283;
+constexpr int kNoQuestionText = 284;
 constexpr std::uint32_t kBreakInterval = 2700000;
 } // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kLearningPointCaption = 58;
-constexpr int kQuestionCaption = 297;
+constexpr int kQuestionCaption = 285;
 } // namespace
 
 frmFloatingWindow::frmFloatingWindow(QWidget* owner) : QWidget(owner, Qt::Window)

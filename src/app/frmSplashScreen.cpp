@@ -13,11 +13,11 @@ namespace {
 constexpr int kMargin = 5;
 constexpr int kWidth = 420;
 constexpr int kProductName = 61;
-constexpr int kVersionCaption = 292;
+constexpr int kVersionCaption = 280;
 // The program's description, its licence, who made it and what it is built with.
-constexpr int kDescription = 286;
-constexpr int kLicence[] = {287, 288};
-constexpr int kCredits[] = {289, 290, 291};
+constexpr int kDescription = 274;
+constexpr int kLicence[] = {275, 276};
+constexpr int kCredits[] = {277, 278, 279};
 
 QFont creditFont(bool bold, bool underline)
 {

@@ -40,7 +40,7 @@ public:
     static constexpr int kGoHelp = 215;
     static constexpr int kNoHelp = 9999;
     // Told when "go" is pressed with nothing ticked or selected.
-    static constexpr int kNothingToStartText = 293;
+    static constexpr int kNothingToStartText = 281;
 
     frmOptionControl(QWidget* parent, Services& services, CourseDataBase& course, TopicMenuHooks hooks);
 

@@ -30,7 +30,7 @@ constexpr int kHeight = 330;
 constexpr int kCourseMapText = 183;
 constexpr int kSearchFileText = 184;
 constexpr int kMissingFileText = 197;
-constexpr int kNothingToOpenText = 295;
+constexpr int kNothingToOpenText = 283;
 constexpr QPoint kTopicDialogOffset(40, 170);
 
 QString shown(const std::string& bytes) { return DisplayText::toUnicode(bytes); }

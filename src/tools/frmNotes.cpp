@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace {
-constexpr int kReplacedCharactersText = 294;
+constexpr int kReplacedCharactersText = 282;
 
 QString caption(int textNumber) { return cp1252ToUnicode(getText(textNumber)); }
 

@@ -204,7 +204,7 @@ TEST_F(IndexWindowFixture, AKeywordNamingNoLearningPointOpensNothingAndSaysSo)
         type(index->searchText(), QString::fromLatin1(c.keyword));
         click(index->displayButton());
         EXPECT_EQ(requests().size(), c.requested ? 1u : 0u) << c.keyword;
-        EXPECT_EQ(env.prompter.shown, c.requested ? std::vector<std::string>{} : std::vector<std::string>{getText(295)})
+        EXPECT_EQ(env.prompter.shown, c.requested ? std::vector<std::string>{} : std::vector<std::string>{getText(283)})
             << c.keyword;
         EXPECT_FALSE(gone()) << c.keyword;
         delete index.data();

@@ -327,7 +327,7 @@ TEST_F(NotepadWindowTest, CharactersTheLearnerFileCannotHoldAreReplacedAtOnceAnd
     EXPECT_EQ(boxText(), QString::fromUtf8("x ? y, ?r\u00B2 ?!"));
     EXPECT_EQ(record, unicodeToCp1252(QString::fromUtf8("x ? y, ?r\u00B2 ?!")));
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], getText(294));
+    EXPECT_EQ(told[0], getText(282));
 
     // Typed or dropped the same way: replaced, but told only once.
     window->textBox()->insertPlainText(QString::fromUtf8(" \u221A2"));
