@@ -58,6 +58,8 @@ public:
 constexpr int kExamSeconds = 2700;
 constexpr int kPrintedText = 180;
 constexpr int kNotPrintedText = 181;
+constexpr int kNoLearningPointText = 283;
+constexpr int kNoQuestionText = 284;
 constexpr std::uint32_t kBreakInterval = 2700000;
 } // namespace
 
@@ -280,7 +282,6 @@ bool frmBackground::readStartingState(const std::string& learnerFile)
         st.runState = "options";
         started_ = true;
     }
-    newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
     return true;
 }
 
@@ -337,7 +338,6 @@ void frmBackground::resumeFromOpenedFile()
     resumeFromFile_ = true;
     enableUtilities(kFalse);
     newLearnerDue_ = session().learnerReady != kTrue;
-    newLearnerDialogMode_ = session().learnerReady == kTrue ? kTrue : kFalse;
     executeProgram();
 }
 
@@ -758,9 +758,13 @@ void frmBackground::ensureFloatingWindow()
     });
 }
 
-void frmBackground::requestLP()
+bool frmBackground::requestLP()
 {
-    course_.getIndexScript();
+    // Whatever script was loaded last must not be shown in place of a page that is not there.
+    if (!course_.getIndexScript()) {
+        services_.prompter->tell(getText(kNoLearningPointText));
+        return false;
+    }
     ensureFloatingWindow();
     if (!floatingLP_) {
         floatingLP_ = factory_.createLearningPoint(floating_, false);
@@ -776,11 +780,15 @@ void frmBackground::requestLP()
         delete floatingQ_->window();
         floatingQ_ = nullptr;
     }
+    return true;
 }
 
-void frmBackground::requestQ()
+bool frmBackground::requestQ()
 {
-    course_.getIndexQScript();
+    if (!course_.getIndexQScript()) {
+        services_.prompter->tell(getText(kNoQuestionText));
+        return false;
+    }
     ensureFloatingWindow();
     if (!floatingQ_)
         floatingQ_ = factory_.createQuestion(floating_);
@@ -793,6 +801,7 @@ void frmBackground::requestQ()
         delete floatingLP_->window();
         floatingLP_ = nullptr;
     }
+    return true;
 }
 
 void frmBackground::mnureturn_click()
@@ -977,7 +986,9 @@ void frmBackground::openNewLearnerDialog(VBool changeTier)
     dialog->prepare();
     services_.modalHost->runModal(*dialog->window());
     dialog.reset();
-    newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
+    // Timer1 opens the next one in the mode this one left: a confirmed tier makes a learner who
+    // can later only change tier (the dialog then asks before a new record replaces the marks).
+    newLearnerDialogMode_ = st.changeTierMode != 0 ? kTrue : kFalse;
     workArea_->setStaffRoomVisible(true);
     workArea_->update();
 }

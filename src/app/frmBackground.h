@@ -54,8 +54,8 @@ public:
     void executeProgram(const std::string& from = {}) override;
     void showRunMode();
     void showLPForQ();
-    void requestLP() override;
-    void requestQ() override;
+    bool requestLP() override;
+    bool requestQ() override;
     // The take-a-break reminder; OK ends the session through the closing path.
     void takeABreak() override;
     void mnureturn_click();

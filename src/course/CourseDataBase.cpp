@@ -32,9 +32,9 @@ void CourseDataBase::saveSearches() { scripts_.saveSearches(); }
 
 void CourseDataBase::restoreSearches() { scripts_.restoreSearches(); }
 
-void CourseDataBase::getIndexScript() { scripts_.getIndexScript(); }
+bool CourseDataBase::getIndexScript() { return scripts_.getIndexScript(); }
 
-void CourseDataBase::getIndexQScript() { scripts_.getIndexQScript(); }
+bool CourseDataBase::getIndexQScript() { return scripts_.getIndexQScript(); }
 
 void CourseDataBase::newUserProfile()
 {

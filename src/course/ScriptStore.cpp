@@ -41,15 +41,18 @@ bool ScriptStore::getIndexScript()
     int node = tree_.empty() ? 0 : 1;
     for (int position : indexPosition_)
         node = tree_.child(node, position - 1);
-    lastIndexNode_ = node;
+    const bool page = node != 0 && (tree_.node(node).nodeType == kLearningPoint || tree_.node(node).nodeType == kHelpItem);
+    lastIndexNode_ = page ? node : 0;
+    if (!page)
+        return false;
     state_.indexSubject = static_cast<std::int16_t>(indexPosition_[0]);
-    return node != 0 && loadNodeScript(node);
+    return loadNodeScript(node);
 }
 
 bool ScriptStore::getIndexQScript()
 {
     const int next = tree_.nextSibling(lastIndexNode_);
-    return next != 0 && loadNodeScript(next);
+    return next != 0 && tree_.node(next).nodeType == kQuestion && loadNodeScript(next);
 }
 
 bool ScriptStore::findChildByName(const std::string& name)

@@ -374,8 +374,10 @@ void LpCommandSet::hotSpotBegin() { e_.hotSpotPending_ = true; }
 void LpCommandSet::hotSpotEnd()
 {
     // Only a running hot spot ends here; a stray one must not stop the learning point for good.
-    if (e_.inHotSpot_)
+    if (e_.inHotSpot_) {
+        e_.hotSpotDone_ = true;
         e_.hold(true);
+    }
 }
 
 void LpCommandSet::hotSpotPopup()

@@ -30,6 +30,7 @@ constexpr int kHeight = 330;
 constexpr int kCourseMapText = 183;
 constexpr int kSearchFileText = 184;
 constexpr int kMissingFileText = 197;
+constexpr int kNothingToOpenText = 283;
 constexpr QPoint kTopicDialogOffset(40, 170);
 
 QString shown(const std::string& bytes) { return DisplayText::toUnicode(bytes); }
@@ -280,9 +281,9 @@ bool frmIndex::openPosition(const std::array<int, 4>& position)
         return false; // never during an exam
     scripts_.setIndexAccess(position[0], position[1], position[2], position[3]);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    run_.requestLP();
+    const bool opened = run_.requestLP(); // it tells the pupil when the position names nothing
     QGuiApplication::restoreOverrideCursor();
-    return true;
+    return opened;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,8 +351,12 @@ void frmIndex::displayKeyword()
         return;
     const QByteArray bytes = entry->data(kKeywordRole).toByteArray();
     currentKeyword_ = keywords_.find(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (!currentKeyword_ || currentKeyword_->topics.empty())
+    if (!currentKeyword_)
         return;
+    if (currentKeyword_->topics.empty()) {
+        tellNothingToOpen();
+        return;
+    }
     std::string path;
     if (currentKeyword_->topics.size() == 1) {
         path = currentKeyword_->topics.front().path;
@@ -371,8 +376,18 @@ void frmIndex::displayKeyword()
         path = *found;
     }
     const auto position = KeywordIndex::parsePath(path);
-    if (position && openPosition(*position))
+    if (!position) {
+        tellNothingToOpen(); // a search file written wrongly: the path is no position at all
+        return;
+    }
+    if (openPosition(*position))
         close();
+}
+
+void frmIndex::tellNothingToOpen()
+{
+    if (services_.prompter)
+        services_.prompter->tell(getText(kNothingToOpenText));
 }
 
 std::optional<std::string> frmIndex::selectTopic(const std::string& title) const

@@ -89,7 +89,9 @@ private:
     void cmdAction_Click();
     void treCourse_DblClick(QTreeWidgetItem* item);
     bool openNode(int node);
+    // False when nothing opened (the pupil has been told why); the index then stays open.
     bool openPosition(const std::array<int, 4>& position);
+    void tellNothingToOpen();
 
     void txtSearch_Change(const QString& text);
     void lstKeywords_Click(int row);

@@ -57,6 +57,17 @@ TEST_F(ScriptStoreTest, IndexScriptAndTheQuestionThatFollowsIt)
     EXPECT_EQ(state().currentScript, "unchanged");
 }
 
+TEST_F(ScriptStoreTest, AnIndexPositionOnAQuestionIsNoPageToOpen)
+{
+    db->scripts().setIndexAccess(2, 3, 1, 4);
+    ASSERT_TRUE(db->getIndexScript());
+    state().currentScript = "unchanged";
+    db->scripts().setIndexAccess(2, 3, 1, 5); // the question after "Gradients"
+    EXPECT_FALSE(db->getIndexScript());
+    EXPECT_FALSE(db->getIndexQScript()) << "no learning point was opened to follow";
+    EXPECT_EQ(state().currentScript, "unchanged");
+}
+
 TEST_F(ScriptStoreTest, HelpIsFoundIgnoringCaseAndLeavesTheScriptPathAlone)
 {
     state().scriptPath = "mathdemo\\database\\learning\\ID101.txt";
