@@ -52,7 +52,7 @@ bool safeRelative(const std::string& file)
 
 CourseSource CourseSource::load(const std::filesystem::path& folder, std::vector<SourceError>& errors)
 {
-    const auto outlineText = readWholeFile(folder / kOutlineFile);
+    const auto outlineText = readWholeFile(folder / kOutlineFile, kLargestFile);
     if (!outlineText) {
         errors.push_back({(folder / kOutlineFile).string(), 0, 0, "cannot read the outline file"});
         return {};
@@ -62,7 +62,7 @@ CourseSource CourseSource::load(const std::filesystem::path& folder, std::vector
         [&](const std::string& file) -> std::optional<std::string> {
             if (!safeRelative(file))
                 return std::nullopt;
-            return readWholeFile(folder / file);
+            return readWholeFile(folder / file, kLargestFile);
         },
         errors);
 }

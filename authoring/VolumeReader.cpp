@@ -13,15 +13,32 @@ namespace {
 
 constexpr const char* kMapPath = "mathdemo\\database\\treeView.map";
 
-std::optional<std::string> readMedia(const std::filesystem::path& root, const std::string& relative)
+struct MediaRead {
+    std::optional<std::string> bytes;
+    bool refused = false;   // there, but not a file the program would read
+};
+
+// A file the volume lacks gives nothing, and the caller says what that means. A file that is there
+// but that the program would refuse (no ordinary file, too large for its kind) is an error here.
+MediaRead readMedia(const std::filesystem::path& root, const std::string& relative, std::size_t largest,
+                    std::vector<SourceError>& errors)
 {
     const auto path = MediaStore::resolveBelow(root, relative);
-    return path ? readWholeFile(*path) : std::nullopt;
+    if (!path)
+        return {};
+    FileReadResult read = readRegularFile(*path, FileLimit::atMost(largest));
+    if (read.refusedForItsContent()) {
+        errors.push_back({relative, 0, 0, fileRefusalText(*path, read)});
+        return {std::nullopt, true};
+    }
+    if (!read.ok())
+        return {};
+    return {std::move(read.bytes), false};
 }
 
 void readKeySteps(const std::filesystem::path& root, CourseOutline& outline, std::vector<SourceError>& errors)
 {
-    const auto bytes = readMedia(root, KeyStepFile::kPath);
+    const auto bytes = readMedia(root, KeyStepFile::kPath, KeyStepFile::kLargestFile, errors).bytes;
     if (!bytes)
         return;
     const auto decoded = KeyStepFile::decode(*bytes);
@@ -49,9 +66,10 @@ void readSearch(const std::filesystem::path& root, CourseOutline& outline, std::
     std::map<int, std::vector<SearchKeyword>> files;
     for (const int tier : {1, 2, 4}) {
         const std::string name = SearchFile::path(tier);
-        const auto bytes = readMedia(root, name);
+        const auto [bytes, refused] = readMedia(root, name, SearchFile::kLargestFile, errors);
         if (!bytes) {
-            errors.push_back({name, 0, 0, "the volume has no " + name + "; the built volume will have one", true});
+            if (!refused)
+                errors.push_back({name, 0, 0, "the volume has no " + name + "; the built volume will have one", true});
             files[SearchFile::tierDigit(tier)] = {};
             continue;
         }
@@ -135,7 +153,9 @@ std::optional<std::filesystem::path> VolumeReader::mediaRoot(const std::filesyst
 
 std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root, std::vector<SourceError>& errors)
 {
-    const auto mapBytes = readMedia(root, kMapPath);
+    const auto [mapBytes, mapRefused] = readMedia(root, kMapPath, CourseMap::kLargestFile, errors);
+    if (mapRefused)
+        return std::nullopt;
     if (!mapBytes) {
         errors.push_back({"treeView.map", 0, 0, "the volume has no course map mathdemo\\database\\treeView.map"});
         return std::nullopt;
@@ -162,17 +182,19 @@ std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root
         node.record = record;
         if (node.isLeaf()) {
             const std::string path = ScriptFile::path(record.nodeType, record.scriptId);
-            const auto bytes = readMedia(root, path);
+            const auto [bytes, refused] = readMedia(root, path, ScriptFile::kLargestFile, errors);
             if (!bytes) {
                 node.noScript = true;
-                errors.push_back({path, 0, 0, "the script of \"" + record.caption + "\" is missing; the item is marked noscript", true});
+                if (!refused)
+                    errors.push_back({path, 0, 0, "the script of \"" + record.caption + "\" is missing; the item is marked noscript", true});
             } else {
                 const auto decoded = ScriptFile::decode(*bytes);
                 if (!decoded.complete)
                     errors.push_back({path, 0, 0, "the script file is cut short; the bytes present are kept", true});
                 source.scripts[outline.scriptFileOf(node)] = decoded.text;
                 if (record.nodeType == kHelpItem) {
-                    const auto byName = readMedia(root, ScriptFile::path(record.nodeType, record.scriptId, true));
+                    const auto byName = readMedia(root, ScriptFile::path(record.nodeType, record.scriptId, true),
+                                                  ScriptFile::kLargestFile, errors).bytes;
                     if (!byName || ScriptFile::decode(*byName).text != decoded.text)
                         errors.push_back({ScriptFile::path(record.nodeType, record.scriptId, true), 0, 0,
                                           "the help folder's copy differs from helps\\; the helps\\ copy is kept", true});

@@ -15,6 +15,11 @@ enum class LearnerFileStatus {
     Damaged          // the right header, but the record is cut short or a length runs past the end
 };
 
+// The largest learner file read: a record whose run-state text is as long as its 16-bit count
+// allows is 86825 bytes, and an older writer, which did not shorten a file it overwrote, may have
+// left a few bytes after it.
+constexpr std::size_t kLargestLearnerFile = 128 * 1024;
+
 std::string writeLearnerFile(const LearnerRecord& record, const SessionState& state);
 
 // Reads a whole learner file. Only when it is complete and valid are record and the (L) fields

@@ -4,9 +4,8 @@
 #include "course/AtomicFile.h"
 #include "course/LearnerFile.h"
 #include "course/LearnerRecord.h"
-#include "platform/Cp1252.h"
 #include "platform/Prompter.h"
-#include <QFile>
+#include "platform/RegularFile.h"
 #include <stdexcept>
 
 LearnerProfileStore::LearnerProfileStore(LearnerRecord& record, SessionState& state, Prompter& prompter)
@@ -28,14 +27,15 @@ bool LearnerProfileStore::putUserProfile(const std::string& path)
 
 int LearnerProfileStore::getUserProfile(const std::string& path)
 {
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompter_.tell(unicodeToCp1252(file.errorString()), PromptIcon::Error);
+    // A pipe, a device or a file far larger than any record is refused before anything is read,
+    // naming the file; a pupil's double-click on the wrong file must neither hang nor exhaust the
+    // program.
+    const FileReadResult read = readRegularFile(path, FileLimit::atMost(kLargestLearnerFile));
+    if (!read.ok()) {
+        prompter_.tell(read.refusedForItsContent() ? fileRefusalText(path, read) : refusalReason(read), PromptIcon::Error);
         return 0;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    switch (readLearnerFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), record_, state_)) {
+    switch (readLearnerFile(read.bytes, record_, state_)) {
     case LearnerFileStatus::Loaded: return 1;
     case LearnerFileStatus::WrongVersion: prompter_.tell(kForeignVersion, PromptIcon::Error); return 2;
     case LearnerFileStatus::WrongSignature:

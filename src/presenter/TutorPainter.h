@@ -18,7 +18,8 @@ class TutorPainter {
 public:
     struct Drawn {
         std::string file;
-        QRect rect;
+        QPoint at;      // where the frame's top-left corner goes
+        QRect rect;     // what of it is on the page: the frame cut to the tutor box
         QImage picture;
     };
 
@@ -40,6 +41,10 @@ public:
 
     static constexpr int kBoxLeft = -28;
     static constexpr int kBoxTop = 230;
+    // Where the tutor may draw: the tutor box, from its top to the bottom of the page and from the
+    // left edge to the panel buttons. Frames are cut to it, so a frame of any size (a damaged or
+    // foreign one included) never paints over the buttons or the key points.
+    QRect box() const;
 
 private:
     Surface& surface_;
