@@ -35,7 +35,7 @@ TutorPainter::Drawn TutorPainter::load(const TutorPlacement& placement)
     if (const QImage* picture = frames_.pictureBuffer(placement.file))
         d.picture = *picture;
     if (!d.picture.isNull())
-        d.rect = QRect(placement.at, d.picture.size()) & box();
+        d.rect = QRect(placement.at, d.picture.size()) & area();
     return d;
 }
 
@@ -105,11 +105,11 @@ void TutorPainter::redraw(std::vector<bool> chosen)
                                 true, drawn_[i].rect);
 }
 
-QRect TutorPainter::box() const
+QRect TutorPainter::area() const
 {
     // The square that clears the box ends where the panel buttons begin.
     const int right = kBoxLeft + surface_.background().width();
-    return QRect(QPoint(0, kBoxTop), QPoint(right - 1, surface_.height() - 1));
+    return QRect(QPoint(0, 0), QPoint(right - 1, surface_.height() - 1));
 }
 
 void TutorPainter::clearBox()

@@ -19,7 +19,7 @@ public:
     struct Drawn {
         std::string file;
         QPoint at;      // where the frame's top-left corner goes
-        QRect rect;     // what of it is on the page: the frame cut to the tutor box
+        QRect rect;     // what of it is on the page: the frame cut to the tutor's area
         QImage picture;
     };
 
@@ -41,10 +41,10 @@ public:
 
     static constexpr int kBoxLeft = -28;
     static constexpr int kBoxTop = 230;
-    // Where the tutor may draw: the tutor box, from its top to the bottom of the page and from the
-    // left edge to the panel buttons. Frames are cut to it, so a frame of any size (a damaged or
-    // foreign one included) never paints over the buttons or the key points.
-    QRect box() const;
+    // Where the tutor may draw: the page left of the panel buttons, as far as the square that
+    // clears the tutor box reaches (a raised arm may reach up into the key-point band). Frames are
+    // cut to it, so a frame of any size never paints over the buttons.
+    QRect area() const;
 
 private:
     Surface& surface_;

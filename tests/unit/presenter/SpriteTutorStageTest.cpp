@@ -351,9 +351,9 @@ TEST_F(StageFixture, AMissingFrameAsksToRetry)
     EXPECT_FALSE(stage.busy());   // the animation still ends
 }
 
-// A frame as large as a picture may be (the size of the sprite mask) is cut to the tutor box: the
-// panel buttons at the right and the key points above stay as they were.
-TEST_F(StageFixture, AFrameAsLargeAsThePictureLimitStaysInTheTutorBox)
+// A frame as large as a picture may be (the size of the sprite mask) is cut to the tutor's area:
+// the panel buttons at the right stay as they were.
+TEST_F(StageFixture, AFrameAsLargeAsThePictureLimitStaysLeftOfThePanel)
 {
     useTutor(1);
     surface.fillBox(240, 300, 250, 310, 0x0000FF);
@@ -363,7 +363,7 @@ TEST_F(StageFixture, AFrameAsLargeAsThePictureLimitStaysInTheTutorBox)
     env.scheduler.advance(100);
     EXPECT_TRUE(env.prompter.shown.empty());
     EXPECT_EQ(at(15, 236), colour("babrit13"));
-    EXPECT_EQ(at(232, 320), colour("babrit13")) << "the frame fills the box to its corner";
+    EXPECT_EQ(at(232, 320), colour("babrit13")) << "the frame fills the tutor box to its corner";
     EXPECT_EQ(at(233, 320), TutorTestFrames::kBackground) << "but not a pixel of the panel strip";
     EXPECT_EQ(at(245, 305), 0xFF0000u);
     EXPECT_EQ(at(105, 229), 0xFF0000u);
