@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RegularFile.h"
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,5 +33,14 @@ struct Case {
 };
 // Every kind, for tables of cases.
 const std::vector<Case>& everyKind();
+
+// A case of a table of headed files: `size` bytes (sparse) beginning with `head`, and what a
+// reader with a header-based limit makes of it.
+struct HeadedCase {
+    const char* what;
+    std::uintmax_t size;
+    std::string head;
+    FileRefusal refusal;
+};
 
 } // namespace HostileFiles

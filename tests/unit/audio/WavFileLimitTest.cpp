@@ -17,12 +17,7 @@ TEST(WavFileLimit, SpeechFilesAreJudgedByTheirHeader)
     const std::string tenthOfASecond = simpleWav(1, 8000, 16, 800);
     const std::string claimsFourGiB = riff(chunk("fmt ", pcmFormat(1, 8000, 16)) + chunk("data", "", 0xFFFFFFF0u));
     const std::uint64_t tenMinutesAt8000 = 8000ull * 2 * 600;
-    const struct {
-        const char* what;
-        std::uintmax_t size;
-        std::string head;
-        FileRefusal refusal;
-    } cases[] = {
+    const HostileFiles::HeadedCase cases[] = {
         {"a short speech file", tenthOfASecond.size(), tenthOfASecond, FileRefusal::None},
         {"ten minutes of 8 kHz mono", 44 + tenMinutesAt8000, claimsFourGiB, FileRefusal::None},
         {"well past ten minutes of 8 kHz mono", 44 + tenMinutesAt8000 + 65 * 1024 + 1, claimsFourGiB,

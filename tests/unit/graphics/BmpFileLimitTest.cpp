@@ -88,12 +88,7 @@ TEST(BmpFileLimitTest, AHugeFileIsRefusedByItsHeaderWithoutBeingRead)
 {
     QTemporaryDir dir;
     const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "huge.bmp";
-    const struct {
-        const char* what;
-        std::uintmax_t size;
-        std::string head;
-        FileRefusal refusal;
-    } cases[] = {
+    const HostileFiles::HeadedCase cases[] = {
         {"a sane header on 4 GiB", HostileFiles::kFourGiB, solid(10, 10).build(), FileRefusal::TooLarge},
         {"a header claiming 8192 x 8192 on 4 GiB", HostileFiles::kFourGiB, runLengthClaiming(8192, 8192),
          FileRefusal::TooLarge},
