@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+struct FileLimit;
 class MediaStore;
 class Prompter;
 class ProgramExit;
@@ -27,9 +28,11 @@ public:
     // deletes "wait.msg" in the current folder and ends the program (returning false).
     bool findMediaRoot();
 
-    // Reads a whole media file. When it cannot be read, shows program text `messageText`, a blank
-    // and text 197 with Retry and Cancel; Cancel ends the program and returns nothing.
-    std::optional<std::string> readMediaFile(std::string_view relative, int messageText);
+    // Reads a whole media file of a kind limited by `limit`. When it cannot be read, shows program
+    // text `messageText`, a blank and text 197 with Retry and Cancel; Cancel ends the program and
+    // returns nothing. A file that is there but refused (no ordinary file, too large for its kind,
+    // an impossible header) is named in the message, with the reason, before text 197.
+    std::optional<std::string> readMediaFile(std::string_view relative, int messageText, const FileLimit& limit);
 
     MediaStore& store() { return store_; }
 

@@ -16,6 +16,11 @@ enum class LearnerFileStatus {
     ImpossibleValues // complete, but its marks, tier or tier choice hold values no learner file can
 };
 
+// The largest learner file read: a record whose run-state text is as long as its 16-bit count
+// allows is 86825 bytes, and an older writer, which did not shorten a file it overwrote, may have
+// left a few bytes after it.
+constexpr std::size_t kLargestLearnerFile = 128 * 1024;
+
 std::string writeLearnerFile(const LearnerRecord& record, const SessionState& state);
 
 // Reads a whole learner file. Only when it is complete and valid are record and the (L) fields

@@ -4,31 +4,11 @@
 #include "course/LearnerFile.h"
 #include "course/LearnerRecord.h"
 #include "platform/Cp1252.h"
-#include "platform/MediaStore.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFile.h"
 #include <QFile>
 #include <QString>
-#include <cerrno>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-// Why a learner file could not be read, in the system's words where it has them.
-std::string unreadableReason(const std::filesystem::path& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return unicodeToCp1252(qt_error_string(errno));
-    if (S_ISDIR(info.st_mode))
-        return unicodeToCp1252(qt_error_string(EISDIR));
-    if (!S_ISREG(info.st_mode))
-        return "not an ordinary file";
-    if (::access(path.c_str(), R_OK) != 0)
-        return unicodeToCp1252(qt_error_string(errno));
-    return unicodeToCp1252(qt_error_string(EIO));
-}
-} // namespace
 
 LearnerProfileStore::LearnerProfileStore(LearnerRecord& record, SessionState& state, Prompter& prompter)
     : record_(record), state_(state), prompter_(prompter)
@@ -59,13 +39,19 @@ bool LearnerProfileStore::putUserProfile(const std::string& path)
 
 int LearnerProfileStore::getUserProfile(const std::string& path)
 {
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        prompter_.tell(namingFile(kCannotOpenText, path) + " (" + unreadableReason(path) + ")", PromptIcon::Error);
+    // A pipe, a device or a file far larger than any record is refused before anything is read,
+    // naming the file; a pupil's double-click on the wrong file must neither hang nor exhaust the
+    // program.
+    const FileReadResult read = readRegularFile(path, FileLimit::atMost(kLargestLearnerFile));
+    if (!read.ok()) {
+        prompter_.tell(read.refusedForItsContent()
+                           ? fileRefusalText(path, read)
+                           : namingFile(kCannotOpenText, path) + " (" + refusalReason(read) + ")",
+                       PromptIcon::Error);
         return 0;
     }
     bool repaired = false;
-    switch (readLearnerFile(*bytes, record_, state_, &repaired)) {
+    switch (readLearnerFile(read.bytes, record_, state_, &repaired)) {
     case LearnerFileStatus::Loaded:
         if (repaired)
             prompter_.tell(namingFile(kRepairedText, path), PromptIcon::Warning);

@@ -5,6 +5,7 @@
 #include "course/CourseTree.h"
 #include "course/ScriptFile.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFile.h"
 
 ScriptStore::ScriptStore(const CourseTree& tree, SessionState& state, MediaVolume& media, Prompter& prompter)
     : tree_(tree), state_(state), media_(media), prompter_(prompter)
@@ -13,7 +14,7 @@ ScriptStore::ScriptStore(const CourseTree& tree, SessionState& state, MediaVolum
 
 bool ScriptStore::loadScript()
 {
-    const auto bytes = media_.readMediaFile(state_.scriptPath, 189);
+    const auto bytes = media_.readMediaFile(state_.scriptPath, 189, FileLimit::atMost(ScriptFile::kLargestFile));
     if (!bytes)
         return false;
     // A script cut short still loads what is there; its engine reports the missing end.

@@ -132,7 +132,7 @@ void LearningPointEngine::drawBackGround()
     }
     if (file == backgroundFile_ || !services_.mediaVolume)
         return;
-    const auto bytes = services_.mediaVolume->readMediaFile("mathint\\" + file, kBackgroundText);
+    const auto bytes = services_.mediaVolume->readMediaFile("mathint\\" + file, kBackgroundText, BmpReader::fileLimit());
     if (!bytes)
         return;
     const auto picture = BmpReader::read(*bytes);
@@ -811,7 +811,7 @@ void LearningPointEngine::drawPagePictures(Surface& onto)
 {
     for (const PagePicture& p : pictures_.page())
         if (!p.image.isNull())
-            sprites_.drawSprite(onto, p.image, p.x, p.y, 0xFFFFFF);
+            sprites_.drawSprite(onto, p.image, p.x, p.y, 0xFFFFFF, false, SpriteDrawer::keyPointArea(onto));
 }
 
 void LearningPointEngine::drawPanel() { panel_.draw(surface_, sprites_); }

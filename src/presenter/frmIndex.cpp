@@ -98,14 +98,18 @@ frmIndex::frmIndex(Services& services, QWidget* owner, ScriptStore& scripts, Run
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-std::optional<std::string> frmIndex::readCourseFile(const std::string& path, int messageText)
+std::optional<std::string> frmIndex::readCourseFile(const std::string& path, int messageText, const FileLimit& limit)
 {
     for (;;) {
+        std::string message = getText(kMissingFileText) + " " + getText(messageText);
         if (services_.media && services_.media->located()) {
-            if (auto bytes = services_.media->readAll(path))
-                return bytes;
+            FileReadResult read = services_.media->read(path, limit);
+            if (read.ok())
+                return std::move(read.bytes);
+            if (read.refusedForItsContent())
+                if (const auto file = services_.media->resolve(path))
+                    message += " " + fileRefusalText(*file, read);
         }
-        const std::string message = getText(kMissingFileText) + " " + getText(messageText);
         if (!services_.prompter ||
             services_.prompter->ask(message, PromptButtons::RetryCancel, PromptIcon::Error) != PromptAnswer::Retry) {
             if (services_.programExit)
@@ -118,7 +122,7 @@ std::optional<std::string> frmIndex::readCourseFile(const std::string& path, int
 void frmIndex::loadCourseTree()
 {
     for (;;) {
-        const auto bytes = readCourseFile(CourseCatalogue::kCourseMapFile, kCourseMapText);
+        const auto bytes = readCourseFile(CourseCatalogue::kCourseMapFile, kCourseMapText, FileLimit::atMost(CourseMap::kLargestFile));
         if (!bytes)
             return;
         auto parsed = parseCourseMap(*bytes);
@@ -149,7 +153,7 @@ void frmIndex::loadKeywords()
 {
     const std::string path = SearchFile::path(session().tier);
     for (;;) {
-        const auto bytes = readCourseFile(path, kSearchFileText);
+        const auto bytes = readCourseFile(path, kSearchFileText, FileLimit::atMost(SearchFile::kLargestFile));
         if (!bytes)
             return;
         auto decoded = SearchFile::decode(*bytes);

@@ -15,6 +15,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RunControl;
+struct FileLimit;
 class ScriptStore;
 struct Services;
 
@@ -79,7 +80,7 @@ private:
     void buildTreeTab();
     void buildSearchTab();
     // The whole file, or nothing after the pupil chose Cancel (the program then ends).
-    std::optional<std::string> readCourseFile(const std::string& path, int messageText);
+    std::optional<std::string> readCourseFile(const std::string& path, int messageText, const FileLimit& limit);
     void loadCourseTree();
     void loadKeywords();
 

@@ -154,7 +154,7 @@ TEST_F(LearnerProfileTest, ReaderMessagesAndResults)
     std::filesystem::create_directories(folder / "folder.QVM");
     const std::pair<std::string, std::string> unreadable[] = {
         {"missing.QVM", "T295 'missing.QVM' (No such file or directory)"},
-        {"folder.QVM", "T295 'folder.QVM' (Is a directory)"},
+        {"folder.QVM", "The file \"" + (folder / "folder.QVM").string() + "\" cannot be read: it is not an ordinary file."},
     };
     for (const auto& [file, message] : unreadable) {
         env.prompter.shown.clear();
