@@ -1,5 +1,6 @@
 #include "app/frmBackground.h"
 #include "app/Docking.h"
+#include "app/ExamClock.h"
 #include "app/LauncherProgram.h"
 #include "app/WorkArea.h"
 #include "app/frmSplashScreen.h"
@@ -17,6 +18,7 @@
 #include "menu/frmProgress.h"
 #include "questions/frmExamOver.h"
 #include "core/EditTarget.h"
+#include "core/ExamTimeUp.h"
 #include "core/MediaVolume.h"
 #include "core/ProgramText.h"
 #include "core/RunWindows.h"
@@ -52,7 +54,6 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
-constexpr int kExamSeconds = 2700;
 constexpr int kPrintedText = 180;
 constexpr int kNotPrintedText = 181;
 constexpr std::uint32_t kBreakInterval = 2700000;
@@ -65,6 +66,18 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
     workArea_ = new WorkArea(this);
     setCentralWidget(workArea_);
     workArea_->loadPictures();
+    ExamClock::Hooks clock;
+    clock.show = [this](int seconds) { workArea_->setClock(seconds); };
+    clock.closeWindows = [this] {
+        if (services_.modalHost)
+            services_.modalHost->closeAll();
+    };
+    // Message boxes and the system's dialogs run loops of their own too.
+    clock.windowsOpen = [this] {
+        return (services_.modalHost && services_.modalHost->anyOpen()) || QApplication::activeModalWidget();
+    };
+    clock.examOver = [this] { examTimeRanOut(); };
+    examClock_ = std::make_unique<ExamClock>(*services_.scheduler, std::move(clock));
     buildMenus();
     buildContextMenus();
     connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int) { utilityToggle(-1); });
@@ -101,8 +114,9 @@ frmBackground::~frmBackground()
         services_.contextMenu = nullptr;
     if (services_.mediaVolume)
         services_.mediaVolume->setBeforeExit({});
+    examClock_.reset();
     if (services_.scheduler) {
-        for (auto id : {examTimer_, timer1_, timer2_})
+        for (auto id : {timer1_, timer2_})
             if (id)
                 services_.scheduler->stop(id);
     }
@@ -368,6 +382,9 @@ void frmBackground::mnuPreferences_Click()
 
 void frmBackground::takeABreak()
 {
+    if (examTimeUp())
+        return; // the exam is ending; the reminder comes at the end of the next item
+
     frmTakeABreak reminder(this, services_);
     centreWindow(reminder);
     services_.modalHost->runModal(reminder);
@@ -536,6 +553,9 @@ void frmBackground::executeProgram(const std::string& from)
             if (st.runMode == 3) {
                 if (course_.examPosition() >= 17) {
                     st.currentNode = 0;
+                    // All sixteen are done: the clock stops before the window shows, so that it
+                    // cannot run out under it and end the exam a second time.
+                    examClock_->stop();
                     showExamOver();
                 } else
                     course_.getExamScript();
@@ -581,7 +601,7 @@ void frmBackground::executeProgram(const std::string& from)
     if (st.runState == "options") {
         unloadLearningPoint();
         st.formulaFieldActive = kFalse;
-        stopExamClock();
+        examClock_->stop();
         topicMenuShown_ = true;
         TopicMenuPort& menu = ensureTopicMenu();
         if (menu.window()->isHidden())
@@ -662,7 +682,7 @@ void frmBackground::showRunMode()
         if (st.runMode == 3) {
             Hourglass hourglass;
             course_.createExam();
-            startExamClock();
+            examClock_->start(ExamClock::kExamSeconds);
         }
         mnureturn_->setEnabled(true);
         st.scoreView = st.runMode == 1 ? 1 : 2;
@@ -972,39 +992,13 @@ void frmBackground::timer2Fired()
 // ---------------------------------------------------------------------------------------------
 // Exam clock
 
-void frmBackground::startExamClock()
+void frmBackground::examTimeRanOut()
 {
-    session().examSecondsLeft = kExamSeconds;
-    workArea_->setClock(kExamSeconds);
-    if (examTimer_)
-        services_.scheduler->stop(examTimer_);
-    examTimer_ = services_.scheduler->start(1000, true, [this] { examTimer_Timer(); });
-}
-
-void frmBackground::stopExamClock()
-{
-    if (examTimer_)
-        services_.scheduler->stop(examTimer_);
-    examTimer_ = 0;
-    session().examSecondsLeft = -1;
-    workArea_->setClock(-1);
-}
-
-void frmBackground::examTimer_Timer()
-{
-    SessionState& st = session();
-    if (st.examSecondsLeft == -1)
-        return;
-    st.examSecondsLeft = static_cast<std::int16_t>(st.examSecondsLeft - 1);
-    workArea_->setClock(st.examSecondsLeft);
-    if (st.examSecondsLeft <= 0) {
-        services_.scheduler->stop(examTimer_);
-        examTimer_ = 0;
-        frmProgress::closeOpenWindow();
-        factory_.closeFeedbackWindows();
-        showExamOver();
+    showExamOver();
+    // The exam may already have given way to the topic menu, where "Return to menu" would leave
+    // the program.
+    if (!topicMenuShown_)
         mnureturn_click();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

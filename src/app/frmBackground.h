@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CourseRun;
 class CourseDataBase;
+class ExamClock;
 class LearnerFileCommands;
 class DialogPort;
 class PresenterPort;
@@ -133,7 +135,7 @@ private:
     std::array<QPointer<QWidget>, 6> utilityWindows_{};
     std::vector<QPointer<QWidget>> openedWindows_;
 
-    Scheduler::TimerId examTimer_ = 0;
+    std::unique_ptr<ExamClock> examClock_;
     Scheduler::TimerId timer1_ = 0;
     Scheduler::TimerId timer2_ = 0;
 
@@ -164,9 +166,8 @@ private:
     // The exam-over window with the exam's score and grade.
     void showExamOver();
     void ensureFloatingWindow();
-    void startExamClock();
-    void stopExamClock();
-    void examTimer_Timer();
+    // The exam clock ran out and every window has unwound: the exam ends.
+    void examTimeRanOut();
     bool printerAvailable() const;
     // File > Print: the learning point on show, as a printout of its key points.
     void mnuFilePrint_Click();
