@@ -488,6 +488,10 @@ void frmBackground::executeProgram(const std::string& from)
             st.runState = from == "LP" ? "Q" : "LP";
     }
 
+    // The clock on the desk is the opened record's: its exam runs on, or there is none.
+    if (resumeFromFile_)
+        resumeExamClock();
+
     // Learning-point step. A file saved in the middle of a training question first rebuilds the
     // learning point behind it.
     if (st.runState == "LP" || (st.runState == "Q" && st.runMode == 1 && resumeFromFile_)) {
@@ -540,7 +544,11 @@ void frmBackground::executeProgram(const std::string& from)
             if (topicMenu_)
                 topicMenu_->clearStaffRoomPicture();
             enableUtilities(kTrue);
-            if (st.runMode != 1)
+            // An exam takes its questions from its own list, not from the course walk: it
+            // carries on at its saved position whatever node the walk last stood on.
+            if (st.runMode == 3)
+                st.currentNode = 1;
+            else if (st.runMode != 1)
                 st.currentNode = st.previousNode;
         } else {
             st.carriedOver = kFalse;
@@ -991,6 +999,15 @@ void frmBackground::timer2Fired()
 
 // ---------------------------------------------------------------------------------------------
 // Exam clock
+
+void frmBackground::resumeExamClock()
+{
+    const SessionState& st = session();
+    if (st.runMode == 3 && st.runState == "Q")
+        examClock_->start(st.examSecondsLeft);
+    else
+        examClock_->stop();
+}
 
 void frmBackground::examTimeRanOut()
 {

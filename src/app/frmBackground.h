@@ -166,6 +166,9 @@ private:
     // The exam-over window with the exam's score and grade.
     void showExamOver();
     void ensureFloatingWindow();
+    // A learner file was opened: an exam it holds runs on from its saved seconds; anything else
+    // runs without the clock.
+    void resumeExamClock();
     // The exam clock ran out and every window has unwound: the exam ends.
     void examTimeRanOut();
     bool printerAvailable() const;
