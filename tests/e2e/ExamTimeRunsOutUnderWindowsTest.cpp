@@ -41,6 +41,7 @@ bool is(QWidget& w)
 
 enum class Opens {
     LastAnswerRight,       // the Correct window of the question's last block
+    LastAnswerRightBreakDue, // the same, with the break reminder due at the end of the question
     LastAnswerWrong,       // the Wrong window of the question's last block
     LastAnswerNeedlessPoint, // the Please-note window, with the Correct window still to come
     FirstAnswerRight,      // the Correct window of the first of two blocks
@@ -118,8 +119,7 @@ TEST_P(ExamTimeRunsOut, UnderTheWindowThePupilIsReading)
     const std::vector<std::string> answers = rightExamAnswersAt(*this, 1);
 
     // The first of the two blocks is answered before, in the last-block cases.
-    const bool lastBlock = c.opens == Opens::LastAnswerRight || c.opens == Opens::LastAnswerWrong ||
-                           c.opens == Opens::LastAnswerNeedlessPoint;
+    const bool lastBlock = c.opens != Opens::FirstAnswerRight && c.opens != Opens::ExamScore;
     if (lastBlock)
         giveExamAnswer(*this, answers[0]);
 
@@ -128,6 +128,11 @@ TEST_P(ExamTimeRunsOut, UnderTheWindowThePupilIsReading)
     const int shownBefore = modalHost.shownCount;
     switch (c.opens) {
     case Opens::LastAnswerRight:
+        giveExamAnswer(*this, answers[1]);
+        break;
+    case Opens::LastAnswerRightBreakDue:
+        // The exam is ending: the reminder waits for the end of the next item.
+        session().breakDueAt = 0;
         giveExamAnswer(*this, answers[1]);
         break;
     case Opens::LastAnswerWrong:
@@ -167,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, ExamTimeRunsOut,
     ::testing::Values(
         WindowAtTimeOut{"Correct", Opens::LastAnswerRight, is<frmCorrect>, 100.0f, "You have done 1 question\n"},
+        WindowAtTimeOut{"CorrectWithBreakDue", Opens::LastAnswerRightBreakDue, is<frmCorrect>, 100.0f,
+                        "You have done 1 question\n"},
         WindowAtTimeOut{"Wrong", Opens::LastAnswerWrong, is<frmWrong>, 50.0f, "You have done 1 question\n"},
         WindowAtTimeOut{"PleaseNote", Opens::LastAnswerNeedlessPoint, is<frmPleaseNote>, 100.0f,
                         "You have done 1 question\n"},
