@@ -72,7 +72,7 @@ TEST_P(ResumeSavedExam, CarriesOnAtTheSavedQuestionWithTheSavedTime)
     const SavedExam& c = GetParam();
     startAsNewPupil();
     startExam(c.questionsDone + 1);
-    const LearnerRecord& record = course->record();
+    const LearnerRecord& sat = course->record();
     for (int done = 1; done <= c.questionsDone; ++done) {
         for (const std::string& block : rightExamAnswersAt(*this, done))
             giveExamAnswer(*this, block);
@@ -83,10 +83,10 @@ TEST_P(ResumeSavedExam, CarriesOnAtTheSavedQuestionWithTheSavedTime)
     const int secondsSaved = session().examSecondsLeft;
     ASSERT_GT(secondsSaved, 2600);
     ASSERT_LE(secondsSaved, 2660);
-    const int position = record.examPosition;
+    const int position = sat.examPosition;
     ASSERT_EQ(position, c.questionsDone + 1);
-    const auto questions = record.examQuestions;
-    const auto results = record.examResults;
+    const auto questions = sat.examQuestions;
+    const auto results = sat.examResults;
     const fs::path saved = file("exam.QVM");
     saveAs(saved);
 
@@ -111,6 +111,7 @@ TEST_P(ResumeSavedExam, CarriesOnAtTheSavedQuestionWithTheSavedTime)
         break;
     }
 
+    const LearnerRecord& record = course->record(); // the new program's
     EXPECT_EQ(prompter.shown.size(), saveQuestions) << "no message but the question whether to save";
     EXPECT_EQ(session().dataFilePath, saved.string());
     EXPECT_EQ(session().runMode, 3);
