@@ -81,12 +81,6 @@ void ProgramWindowFactory::makeQuestionDialogs()
     questionDialogs_ = std::make_unique<QuestionWindowDialogs>(services_, links);
 }
 
-void ProgramWindowFactory::closeFeedbackWindows()
-{
-    for (auto& [window, marking] : marking_)
-        marking->feedback->unloadAll();
-}
-
 PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent)
 {
     QuestionPorts ports;

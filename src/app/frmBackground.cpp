@@ -1,5 +1,6 @@
 #include "app/frmBackground.h"
 #include "app/Docking.h"
+#include "app/ExamClock.h"
 #include "app/LauncherProgram.h"
 #include "app/WorkArea.h"
 #include "app/frmSplashScreen.h"
@@ -20,6 +21,7 @@
 #include "menu/frmProgress.h"
 #include "questions/frmExamOver.h"
 #include "core/EditTarget.h"
+#include "core/ExamTimeUp.h"
 #include "core/MediaVolume.h"
 #include "core/ProgramText.h"
 #include "core/RunWindows.h"
@@ -55,7 +57,6 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
-constexpr int kExamSeconds = 2700;
 constexpr int kPrintedText = 180;
 constexpr int kNotPrintedText = 181;
 constexpr int kNoLearningPointText = 283;
@@ -70,6 +71,18 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
     workArea_ = new WorkArea(this);
     setCentralWidget(workArea_);
     workArea_->loadPictures();
+    ExamClock::Hooks clock;
+    clock.show = [this](int seconds) { workArea_->setClock(seconds); };
+    clock.closeWindows = [this] {
+        if (services_.modalHost)
+            services_.modalHost->closeAll();
+    };
+    // Message boxes and the system's dialogs run loops of their own too.
+    clock.windowsOpen = [this] {
+        return (services_.modalHost && services_.modalHost->anyOpen()) || QApplication::activeModalWidget();
+    };
+    clock.examOver = [this] { examTimeRanOut(); };
+    examClock_ = std::make_unique<ExamClock>(*services_.scheduler, std::move(clock));
     buildMenus();
     buildContextMenus();
     connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int) { utilityToggle(-1); });
@@ -106,8 +119,9 @@ frmBackground::~frmBackground()
         services_.contextMenu = nullptr;
     if (services_.mediaVolume)
         services_.mediaVolume->setBeforeExit({});
+    examClock_.reset();
     if (services_.scheduler) {
-        for (auto id : {examTimer_, timer1_, timer2_})
+        for (auto id : {timer1_, timer2_})
             if (id)
                 services_.scheduler->stop(id);
     }
@@ -404,6 +418,9 @@ void frmBackground::mnuPreferences_Click()
 
 void frmBackground::takeABreak()
 {
+    if (examTimeUp())
+        return; // the exam is ending; the reminder comes at the end of the next item
+
     frmTakeABreak reminder(this, services_);
     centreWindow(reminder);
     services_.modalHost->runModal(reminder);
@@ -507,6 +524,10 @@ void frmBackground::executeProgram(const std::string& from)
             st.runState = from == "LP" ? "Q" : "LP";
     }
 
+    // The clock on the desk is the opened record's: its exam runs on, or there is none.
+    if (resumeFromFile_)
+        resumeExamClock();
+
     // Learning-point step. A file saved in the middle of a training question first rebuilds the
     // learning point behind it.
     if (st.runState == "LP" || (st.runState == "Q" && st.runMode == 1 && resumeFromFile_)) {
@@ -563,7 +584,11 @@ void frmBackground::executeProgram(const std::string& from)
             if (topicMenu_)
                 topicMenu_->clearStaffRoomPicture();
             enableUtilities(kTrue);
-            if (st.runMode != 1)
+            // An exam takes its questions from its own list, not from the course walk: it
+            // carries on at its saved position whatever node the walk last stood on.
+            if (st.runMode == 3)
+                st.currentNode = 1;
+            else if (st.runMode != 1)
                 st.currentNode = st.previousNode;
         } else {
             st.carriedOver = kFalse;
@@ -576,6 +601,9 @@ void frmBackground::executeProgram(const std::string& from)
             if (st.runMode == 3) {
                 if (course_.examPosition() >= 17) {
                     st.currentNode = 0;
+                    // All sixteen are done: the clock stops before the window shows, so that it
+                    // cannot run out under it and end the exam a second time.
+                    examClock_->stop();
                     showExamOver();
                 } else
                     course_.getExamScript();
@@ -621,7 +649,7 @@ void frmBackground::executeProgram(const std::string& from)
     if (st.runState == "options") {
         unloadLearningPoint();
         st.formulaFieldActive = kFalse;
-        stopExamClock();
+        examClock_->stop();
         topicMenuShown_ = true;
         TopicMenuPort& menu = ensureTopicMenu();
         if (menu.window()->isHidden())
@@ -702,7 +730,7 @@ void frmBackground::showRunMode()
         if (st.runMode == 3) {
             Hourglass hourglass;
             course_.createExam();
-            startExamClock();
+            examClock_->start(ExamClock::kExamSeconds);
         }
         mnureturn_->setEnabled(true);
         st.scoreView = st.runMode == 1 ? 1 : 2;
@@ -1023,39 +1051,22 @@ void frmBackground::timer2Fired()
 // ---------------------------------------------------------------------------------------------
 // Exam clock
 
-void frmBackground::startExamClock()
+void frmBackground::resumeExamClock()
 {
-    session().examSecondsLeft = kExamSeconds;
-    workArea_->setClock(kExamSeconds);
-    if (examTimer_)
-        services_.scheduler->stop(examTimer_);
-    examTimer_ = services_.scheduler->start(1000, true, [this] { examTimer_Timer(); });
+    const SessionState& st = session();
+    if (st.runMode == 3 && st.runState == "Q")
+        examClock_->start(st.examSecondsLeft);
+    else
+        examClock_->stop();
 }
 
-void frmBackground::stopExamClock()
+void frmBackground::examTimeRanOut()
 {
-    if (examTimer_)
-        services_.scheduler->stop(examTimer_);
-    examTimer_ = 0;
-    session().examSecondsLeft = -1;
-    workArea_->setClock(-1);
-}
-
-void frmBackground::examTimer_Timer()
-{
-    SessionState& st = session();
-    if (st.examSecondsLeft == -1)
-        return;
-    st.examSecondsLeft = static_cast<std::int16_t>(st.examSecondsLeft - 1);
-    workArea_->setClock(st.examSecondsLeft);
-    if (st.examSecondsLeft <= 0) {
-        services_.scheduler->stop(examTimer_);
-        examTimer_ = 0;
-        frmProgress::closeOpenWindow();
-        factory_.closeFeedbackWindows();
-        showExamOver();
+    showExamOver();
+    // The exam may already have given way to the topic menu, where "Return to menu" would leave
+    // the program.
+    if (!topicMenuShown_)
         mnureturn_click();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
