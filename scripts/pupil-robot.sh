@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 first=1 last=20 actions=300 sanitize=false replay=""
-exclude="$(grep '^[a-z]' tests/robot/excluded-classes.txt | paste -sd, -)"
+exclude="$(grep '^[a-z]' tests/robot/excluded-classes.txt | paste -sd, - || true)"
 while [ $# -gt 0 ]; do
   case "$1" in
     --seeds) first="${2%-*}"; last="${2#*-}"; shift 2 ;;
