@@ -3,7 +3,7 @@
 #include "questions/FeedbackPresenter.h"
 #include "questions/AnswerText.h"
 #include "questions/QuestionEngine.h"
-#include "questions/ScriptNumbers.h"
+#include "course/ScriptNumbers.h"
 
 using AnswerText::withoutCursor;
 
