@@ -22,6 +22,7 @@
 #include "FormulaCommand.h"
 #include "authoring/SourceText.h"
 #include "authoring/trial/AnswerExpectations.h"
+#include "authoring/trial/MarkingTraps.h"
 #include "authoring/trial/QuestionTrial.h"
 #include "authoring/trial/TrialKeySteps.h"
 #include "authoring/trial/TrialReport.h"
@@ -171,8 +172,10 @@ int check(const fs::path& target, const std::optional<fs::path>& media)
         options.mediaExists = [root = *course->mediaRoot](const std::string& relative) {
             return MediaStore::resolveBelow(root, relative).has_value();
         };
-    return reportChecked(CourseChecker::check(*course->source, options), *course,
-                         " (pictures not checked: no media volume given)");
+    auto found = CourseChecker::check(*course->source, options);
+    const auto traps = MarkingTraps::check(*course->source, course->scriptName);
+    found.insert(found.end(), traps.begin(), traps.end());
+    return reportChecked(found, *course, " (pictures not checked: no media volume given)");
 }
 
 // Replays the "' expect" lines of every question through the question engine.
