@@ -1,6 +1,7 @@
 #include "questions/MarkingChecker.h"
 #include "core/SessionState.h"
 #include "course/Cp1252Case.h"
+#include "course/ScriptNumbers.h"
 #include "course/ScriptWords.h"
 #include "platform/Prompter.h"
 #include "presenter/KeyStepTable.h"
@@ -9,7 +10,6 @@
 #include "questions/AnswerText.h"
 #include "questions/KeyStepCheck.h"
 #include "questions/QuestionEngine.h"
-#include "course/ScriptNumbers.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -251,7 +251,7 @@ void MarkingChecker::judge(QuestionEngine& engine, int d)
         a.correct = numberOf(expected, separator()) == a.entered;
         if (!unit.empty() && a.unit.empty() && !a.entered.empty()) {
             // Judged as if the pupil had given the unit, but told to write it next time.
-            a.unit = (unit == "\xA3" || unit == "-\xA3" ? "<" : ">") + unit;
+            a.unit = (isPounds(unit) ? "<" : ">") + unit;
             adviceUnit_ = true;
         }
         a.unitWrong = !unit.empty() && !a.unit.empty() && a.unit.substr(1) != unit;

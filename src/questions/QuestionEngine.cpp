@@ -2,6 +2,7 @@
 #include "core/MediaPaths.h"
 #include "core/SessionState.h"
 #include "course/Cp1252Case.h"
+#include "course/ScriptNumbers.h"
 #include "course/ScriptWords.h"
 #include "course/TierWeight.h"
 #include "platform/ClipboardPort.h"
@@ -16,7 +17,6 @@
 #include "questions/QuestionRenderer.h"
 #include "questions/QuestionRunControl.h"
 #include "questions/QuestionTools.h"
-#include "course/ScriptNumbers.h"
 #include <algorithm>
 #include <cmath>
 
