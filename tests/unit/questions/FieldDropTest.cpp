@@ -1,5 +1,5 @@
+#include "FieldKeyPresses.h"
 #include "questions/FieldDrop.h"
-#include "questions/FieldEditing.h"
 #include "tools/ToolClipboardText.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -162,14 +162,7 @@ TEST_P(PasteThenKeysTest, KeysAfterThePasteActOnAWellFormedField)
     field.unitMarker = c.marker;
     field.text = c.text;
     FieldDrop::putValue(field, c.flags, c.value, c.separator);
-    for (const char* k = c.keys; *k; ++k) {
-        if (*k == '<')
-            ASSERT_NO_THROW(FieldEditing::backspaceKey(field, c.separator));
-        else if (*k == '!')
-            ASSERT_NO_THROW(FieldEditing::deleteKey(field));
-        else
-            ASSERT_NO_THROW(FieldEditing::typeNumberKey(field, *k, c.separator));
-    }
+    ASSERT_NO_THROW(pressFieldKeys(field, c.keys, c.separator));
     EXPECT_EQ(field.text, c.expectText);
     EXPECT_EQ(field.unitMarker, c.expectMarker);
 }
