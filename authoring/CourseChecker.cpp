@@ -134,7 +134,7 @@ private:
 
     void outlineFault(int line, std::string message, bool warning)
     {
-        faults_.push_back({CourseSource::kOutlineFile, line, 0, std::move(message), warning});
+        faults_.push_back({options_.outlineName, line, 0, std::move(message), warning});
     }
     void outlineError(int node, std::string message)
     {
@@ -179,11 +179,14 @@ private:
                     outlineError(g, "group " + quoted(g) + " has " + std::to_string(topics.size()) +
                                         " topics; the topic menu holds at most 7");
                 for (int t : topics) {
-                    if (tree_.node(t).nodeType != kBranch)
+                    if (tree_.node(t).nodeType != kBranch) {
                         outlineError(t, quoted(t) + " stands where a topic belongs; items go below topics");
-                    else
+                    } else {
                         topicItems(t);
+                        tierClaims(t, "topic ");
+                    }
                 }
+                tierClaims(g, "group ");
             }
         }
         helpBranch();
@@ -213,6 +216,38 @@ private:
                                     " learning points; the topic menu holds at most 12");
         if (items.empty())
             outlineWarning(topic, "topic " + quoted(topic) + " is empty");
+    }
+
+    bool holdsLearningPointFor(int n, int tier) const
+    {
+        const auto& node = tree_.node(n);
+        if (node.nodeType == kLearningPoint)
+            return (node.tierMask & tier) != 0;
+        for (int child : node.children)
+            if (holdsLearningPointFor(child, tier))
+                return true;
+        return false;
+    }
+
+    // A group or topic marked for a tier is offered in that tier's topic menu; with no learning
+    // point of the tier below it, the pupil opens it and finds nothing to do.
+    void tierClaims(int branch, const std::string& kind)
+    {
+        if (tree_.node(branch).children.empty())
+            return;
+        std::vector<std::string> unheld;
+        for (const int tier : {1, 2, 4})
+            if ((tree_.node(branch).tierMask & tier) != 0 && !holdsLearningPointFor(branch, tier))
+                unheld.push_back(tierName(tier));
+        if (unheld.empty())
+            return;
+        std::string tiers = unheld.front();
+        for (std::size_t i = 1; i < unheld.size(); ++i)
+            tiers += (i + 1 == unheld.size() ? " and " : ", ") + unheld[i];
+        outlineWarning(branch, kind + quoted(branch) + " is marked for the " + tiers +
+                                   (unheld.size() == 1 ? " tier" : " tiers") + " but holds no learning point of " +
+                                   (unheld.size() == 1 ? "that tier" : "those tiers") +
+                                   "; give it the tier letters of its learning points");
     }
 
     void helpBranch()
@@ -341,23 +376,46 @@ private:
             scriptError(where + " names key step " + std::to_string(number) + ", which the key-step list does not have");
     }
 
+    bool mediaChecked() const { return options_.mediaFault || options_.mediaExists; }
+
+    // What is wrong with a media file; nothing when it is fine or media are not checked.
+    std::optional<CourseChecker::MediaFault> mediaFault(const std::string& relative, CourseChecker::MediaUse use) const
+    {
+        if (options_.mediaFault)
+            return options_.mediaFault(relative, use);
+        if (options_.mediaExists && !options_.mediaExists(relative))
+            return CourseChecker::MediaFault{true, {}, false};
+        return std::nullopt;
+    }
+
+    void mediaMessage(const std::string& what, const CourseChecker::MediaFault& fault)
+    {
+        const std::string text = what + " " + (fault.missing ? std::string("does not exist") : fault.message);
+        fault.warning ? scriptWarning(text) : scriptError(text);
+    }
+
     void needPicture(const std::string& name, const std::string& command)
     {
+        const std::string path = "mathdemo\\pictures\\" + name;
         if (name.empty())
             scriptError("@" + command + " names no picture");
-        else if (options_.mediaExists && !options_.mediaExists("mathdemo\\pictures\\" + name))
-            scriptError("@" + command + ": the picture mathdemo\\pictures\\" + name + " does not exist");
+        else if (const auto fault = mediaFault(path, CourseChecker::MediaUse::Picture))
+            mediaMessage("@" + command + ": the picture " + path, *fault);
     }
 
     void needSound(const std::string& name)
     {
         soundsUsed_.insert(cp1252Lower(name));
-        if (sounds_.count(cp1252Lower(name)))
+        const std::string path = "mathdemo\\wav\\" + name;
+        const auto fault = mediaChecked() ? mediaFault(path, CourseChecker::MediaUse::Sound) : std::nullopt;
+        // A sound the speech list gives a sentence for is made by "speech"; only a file that
+        // stands there already can be wrong.
+        if (sounds_.count(cp1252Lower(name)) && (!fault || fault->missing))
             return;
-        if (options_.mediaExists && options_.mediaExists("mathdemo\\wav\\" + name))
-            return;
-        scriptError("@playSoundFile: the sound mathdemo\\wav\\" + name +
-                    (options_.mediaExists ? " does not exist" : " has no sentence in the outline's speech list"));
+        if (!mediaChecked())
+            scriptError("@playSoundFile: the sound " + path + " has no sentence in the outline's speech list");
+        else if (fault)
+            mediaMessage("@playSoundFile: the sound " + path, *fault);
     }
 
     // --- Scripts -----------------------------------------------------------------------------
@@ -616,7 +674,8 @@ private:
                 if (blockOpen)
                     continue;  // feedback text, shown in the feedback windows
                 if (++pageLines == kMaxPageLines + 1)
-                    scriptError("a question page holds at most 120 text lines; the program stops at the 121st");
+                    scriptError("a question page holds at most 120 text lines; at the 121st the question shows the "
+                                "text-buffer message and halts there, and the program goes on");
                 markup(line, language, [&](char code, const std::string& run) {
                     if (code != '[')
                         return;

@@ -2,6 +2,7 @@
 #include "authoring/OutlineParser.h"
 #include "authoring/OutlineWriter.h"
 #include "authoring/SourceText.h"
+#include "authoring/VolumeFile.h"
 #include "course/AtomicFile.h"
 #include "platform/MediaStore.h"
 #include <set>
@@ -23,10 +24,12 @@ CourseSource assemble(const std::string& outlineText, Lookup lookup, std::vector
         const std::string file = source.outline.scriptFileOf(node);
         if (!seen.insert(file).second)
             continue;
-        const auto text = lookup(file);
+        std::string why;
+        const auto text = lookup(file, why);
         if (!text) {
             errors.push_back({CourseSource::kOutlineFile, node.line, 0,
-                              "the script file " + file + " does not exist (write it, or mark the item \"noscript\")"});
+                              "the script file " + file +
+                                  (why.empty() ? " does not exist (write it, or mark the item \"noscript\")" : " " + why)});
             continue;
         }
         const auto converted = SourceText::toCourse(*text, true);
@@ -59,10 +62,16 @@ CourseSource CourseSource::load(const std::filesystem::path& folder, std::vector
     }
     return assemble(
         *outlineText,
-        [&](const std::string& file) -> std::optional<std::string> {
+        [&](const std::string& file, std::string& why) -> std::optional<std::string> {
             if (!safeRelative(file))
                 return std::nullopt;
-            return readWholeFile(folder / file);
+            // A folder or a FIFO where the script belongs is named for what it is. A source may
+            // take a script through a link from elsewhere: only the volume must hold its files.
+            const VolumeFile found = VolumeFile::find(folder, file);
+            if (found.kind == VolumeFile::Kind::LinkOutside)
+                return readWholeFile(found.path);
+            why = found.fault();
+            return found.usable() ? readWholeFile(found.path) : std::nullopt;
         },
         errors);
 }
@@ -72,7 +81,7 @@ CourseSource CourseSource::fromTexts(const std::string& outlineText, const std::
 {
     return assemble(
         outlineText,
-        [&](const std::string& file) -> std::optional<std::string> {
+        [&](const std::string& file, std::string&) -> std::optional<std::string> {
             const auto it = scriptTexts.find(file);
             return it == scriptTexts.end() ? std::nullopt : std::optional<std::string>(it->second);
         },

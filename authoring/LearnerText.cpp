@@ -45,16 +45,23 @@ void row(std::string& out, const char* name, const std::string& value)
 
 } // namespace
 
+bool LearnerText::read(std::string_view bytes, LearnerRecord& record, SessionState& state, std::string& why)
+{
+    switch (readLearnerFile(bytes, record, state)) {
+    case LearnerFileStatus::Loaded: return true;
+    case LearnerFileStatus::WrongSignature: why = "not a learner file of this program (wrong signature)"; return false;
+    case LearnerFileStatus::WrongVersion: why = "a learner file of another version of this program"; return false;
+    case LearnerFileStatus::Damaged: why = "the learner file is damaged: it ends before its record does"; return false;
+    }
+    return false;
+}
+
 std::optional<std::string> LearnerText::show(std::string_view bytes, std::string& why)
 {
     auto record = std::make_unique<LearnerRecord>();
     SessionState state;
-    switch (readLearnerFile(bytes, *record, state)) {
-    case LearnerFileStatus::Loaded: break;
-    case LearnerFileStatus::WrongSignature: why = "not a learner file of this program (wrong signature)"; return std::nullopt;
-    case LearnerFileStatus::WrongVersion: why = "a learner file of another version of this program"; return std::nullopt;
-    case LearnerFileStatus::Damaged: why = "the learner file is damaged: it ends before its record does"; return std::nullopt;
-    }
+    if (!read(bytes, *record, state, why))
+        return std::nullopt;
     const auto& r = *record;
     const auto& sc = r.scores;
     std::string out;

@@ -1,5 +1,6 @@
 #include "authoring/VolumeReader.h"
 #include "authoring/SearchIndex.h"
+#include "authoring/VolumeFile.h"
 #include "course/CourseTree.h"
 #include "course/KeyStepFile.h"
 #include "course/ScriptFile.h"
@@ -13,17 +14,37 @@ namespace {
 
 constexpr const char* kMapPath = "mathdemo\\database\\treeView.map";
 
-std::optional<std::string> readMedia(const std::filesystem::path& root, const std::string& relative)
+// A file of the volume; nothing when it is missing or cannot be read, and an error when
+// something other than a regular readable file stands in its place.
+std::optional<std::string> readMedia(const std::filesystem::path& root, const std::string& relative,
+                                     std::vector<SourceError>* errors = nullptr)
 {
-    const auto path = MediaStore::resolveBelow(root, relative);
-    return path ? readWholeFile(*path) : std::nullopt;
+    const VolumeFile file = VolumeFile::find(root, relative);
+    if (!file.usable()) {
+        if (errors && file.kind != VolumeFile::Kind::Missing)
+            errors->push_back({relative, 0, 0, relative + " " + file.fault()});
+        return std::nullopt;
+    }
+    const auto bytes = readWholeFile(file.path);
+    if (!bytes && errors)
+        errors->push_back({relative, 0, 0, relative + " cannot be read"});
+    return bytes;
 }
 
-void readKeySteps(const std::filesystem::path& root, CourseOutline& outline, std::vector<SourceError>& errors)
+bool missing(const std::filesystem::path& root, const std::string& relative)
 {
-    const auto bytes = readMedia(root, KeyStepFile::kPath);
-    if (!bytes)
+    return VolumeFile::find(root, relative).kind == VolumeFile::Kind::Missing;
+}
+
+void readKeySteps(const std::filesystem::path& root, CourseOutline& outline, std::vector<SourceError>& errors,
+                  VolumeReader::Use use)
+{
+    const auto bytes = readMedia(root, KeyStepFile::kPath, &errors);
+    if (!bytes) {
+        if (use == VolumeReader::Use::Check && missing(root, KeyStepFile::kPath))
+            errors.push_back({KeyStepFile::kPath, 0, 0, "the volume has no key-step file; the program reads it at start"});
         return;
+    }
     const auto decoded = KeyStepFile::decode(*bytes);
     if (!decoded.complete)
         errors.push_back({"kPData.txt", 0, 0, "the key-step file is cut short; its records are kept as far as they go", true});
@@ -44,21 +65,25 @@ void readKeySteps(const std::filesystem::path& root, CourseOutline& outline, std
 
 // Keywords on the learning points give the search files back exactly, or the lists are spelled
 // out in the outline.
-void readSearch(const std::filesystem::path& root, CourseOutline& outline, std::vector<SourceError>& errors)
+void readSearch(const std::filesystem::path& root, CourseOutline& outline, std::vector<SourceError>& errors,
+                VolumeReader::Use use)
 {
+    const bool check = use == VolumeReader::Use::Check;
     std::map<int, std::vector<SearchKeyword>> files;
     for (const int tier : {1, 2, 4}) {
         const std::string name = SearchFile::path(tier);
-        const auto bytes = readMedia(root, name);
+        const auto bytes = readMedia(root, name, &errors);
         if (!bytes) {
-            errors.push_back({name, 0, 0, "the volume has no " + name + "; the built volume will have one", true});
+            if (missing(root, name))
+                errors.push_back(check ? SourceError{name, 0, 0, "the volume has no " + name + "; the index cannot open without it"}
+                                       : SourceError{name, 0, 0, "the volume has no " + name + "; the built volume will have one", true});
             files[SearchFile::tierDigit(tier)] = {};
             continue;
         }
         const auto decoded = SearchFile::decode(*bytes);
         if (const auto* e = std::get_if<SearchFileError>(&decoded)) {
             errors.push_back({name, 0, 0, "record " + std::to_string(e->record) + ": " + e->reason +
-                                              "; the file is left out of the source", true});
+                                              (check ? std::string() : "; the file is left out of the source"), !check});
             files[SearchFile::tierDigit(tier)] = {};
             continue;
         }
@@ -133,11 +158,13 @@ std::optional<std::filesystem::path> VolumeReader::mediaRoot(const std::filesyst
     return std::nullopt;
 }
 
-std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root, std::vector<SourceError>& errors)
+std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root, std::vector<SourceError>& errors, Use use)
 {
-    const auto mapBytes = readMedia(root, kMapPath);
+    const bool check = use == Use::Check;
+    const auto mapBytes = readMedia(root, kMapPath, &errors);
     if (!mapBytes) {
-        errors.push_back({"treeView.map", 0, 0, "the volume has no course map mathdemo\\database\\treeView.map"});
+        if (missing(root, kMapPath))
+            errors.push_back({"treeView.map", 0, 0, "the volume has no course map mathdemo\\database\\treeView.map"});
         return std::nullopt;
     }
     const auto parsed = parseCourseMap(*mapBytes);
@@ -162,17 +189,27 @@ std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root
         node.record = record;
         if (node.isLeaf()) {
             const std::string path = ScriptFile::path(record.nodeType, record.scriptId);
-            const auto bytes = readMedia(root, path);
+            const auto bytes = readMedia(root, path, &errors);
             if (!bytes) {
                 node.noScript = true;
-                errors.push_back({path, 0, 0, "the script of \"" + record.caption + "\" is missing; the item is marked noscript", true});
+                if (missing(root, path)) {
+                    const std::string what = "the script of \"" + record.caption + "\" is missing";
+                    if (check && record.nodeType != kHelpItem)
+                        errors.push_back({path, 0, 0, what + "; the program stops at it with Retry and Cancel"});
+                    else
+                        errors.push_back({path, 0, 0, what + (check ? "; its help is not available" : "; the item is marked noscript"),
+                                          true});
+                }
             } else {
                 const auto decoded = ScriptFile::decode(*bytes);
                 if (!decoded.complete)
-                    errors.push_back({path, 0, 0, "the script file is cut short; the bytes present are kept", true});
+                    errors.push_back({path, 0, 0,
+                                      check ? "the script file is cut short: it holds fewer bytes than its length says"
+                                            : "the script file is cut short; the bytes present are kept",
+                                      true});
                 source.scripts[outline.scriptFileOf(node)] = decoded.text;
                 if (record.nodeType == kHelpItem) {
-                    const auto byName = readMedia(root, ScriptFile::path(record.nodeType, record.scriptId, true));
+                    const auto byName = readMedia(root, ScriptFile::path(record.nodeType, record.scriptId, true), &errors);
                     if (!byName || ScriptFile::decode(*byName).text != decoded.text)
                         errors.push_back({ScriptFile::path(record.nodeType, record.scriptId, true), 0, 0,
                                           "the help folder's copy differs from helps\\; the helps\\ copy is kept", true});
@@ -181,7 +218,7 @@ std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root
         }
         outline.nodes.push_back(std::move(node));
     }
-    readKeySteps(root, outline, errors);
-    readSearch(root, outline, errors);
+    readKeySteps(root, outline, errors, use);
+    readSearch(root, outline, errors, use);
     return source;
 }

@@ -18,8 +18,14 @@ public:
     // folder when that holds the marker.
     static std::optional<std::filesystem::path> mediaRoot(const std::filesystem::path& folder);
 
+    // Why the volume is read: to dump it (what is missing is left out of the source and built
+    // anew) or to check it (what is missing is a fault the program meets). A file that is not a
+    // regular readable file inside the volume is an error either way.
+    enum class Use { Dump, Check };
+
     // Nothing when the course map cannot be read; the reason goes to errors.
-    static std::optional<CourseSource> read(const std::filesystem::path& mediaRoot, std::vector<SourceError>& errors);
+    static std::optional<CourseSource> read(const std::filesystem::path& mediaRoot, std::vector<SourceError>& errors,
+                                            Use use = Use::Dump);
 
     // The sound files the scripts play, comma-separated: speech sentences are not stored in a
     // volume, so a dump lists what an author has to give sentences for.

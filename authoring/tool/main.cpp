@@ -7,22 +7,25 @@
 //                        [--pass-grade N] [--json]
 //   quorvanta-course dump VOLUME_DIR SOURCE_DIR
 //   quorvanta-course speech SOURCE_DIR VOLUME_DIR
-//   quorvanta-course learner show FILE
+//   quorvanta-course preview SOURCE_DIR ITEM [--tier H|I|F] [--zoom N] [--audio MODE]
+//   quorvanta-course learner show FILE [--json]
 //   quorvanta-course learner new FILE [--tier H|I|F] [--force]
 //   quorvanta-course calc KEYS [--comma]
 //   quorvanta-course formula encode "NOTATION" | formula decode HEX
 
-#include "authoring/CourseChecker.h"
 #include "authoring/CourseSource.h"
+#include "authoring/LearnerJson.h"
 #include "authoring/LearnerText.h"
 #include "authoring/OutlineParser.h"
 #include "authoring/SpeechMaker.h"
 #include "authoring/VolumeBuilder.h"
 #include "authoring/VolumeReader.h"
+#include "CheckCommand.h"
+#include "authoring/check/CourseCheckRun.h"
 #include "FormulaCommand.h"
+#include "PreviewCommand.h"
 #include "authoring/SourceText.h"
 #include "authoring/trial/AnswerExpectations.h"
-#include "authoring/trial/MarkingTraps.h"
 #include "authoring/trial/QuestionTrial.h"
 #include "authoring/trial/TrialKeySteps.h"
 #include "authoring/trial/TrialReport.h"
@@ -59,7 +62,8 @@ int usage()
                "                       [--decimal-separator C] [--pass-grade N] [--json]\n"
                "  quorvanta-course dump VOLUME_DIR SOURCE_DIR\n"
                "  quorvanta-course speech SOURCE_DIR VOLUME_DIR\n"
-               "  quorvanta-course learner show FILE\n"
+               "  quorvanta-course preview SOURCE_DIR ITEM [--tier H|I|F] [--zoom N] [--audio MODE]\n"
+               "  quorvanta-course learner show FILE [--json]\n"
                "  quorvanta-course learner new FILE [--tier H|I|F] [--force]\n"
                "  quorvanta-course calc KEYS [--comma]\n"
                "  quorvanta-course formula encode \"NOTATION\" | formula decode HEX\n",
@@ -105,94 +109,6 @@ int build(const fs::path& sourceFolder, const fs::path& volume)
     }
     std::printf("quorvanta-course: %zu course files written to %s\n", files.size(), volume.string().c_str());
     return 0;
-}
-
-// A course to check, from a volume or a source, with where its pictures are.
-struct CheckedCourse {
-    std::optional<CourseSource> source;
-    fs::path sourceFolder;                 // empty for a volume
-    std::optional<fs::path> mediaRoot;     // pictures and sounds, when known
-    std::function<std::string(const OutlineNode&)> scriptName;
-};
-
-// Nothing when the course cannot be read; the reasons have been printed.
-std::optional<CheckedCourse> loadForCheck(const fs::path& target, const std::optional<fs::path>& media)
-{
-    CheckedCourse course;
-    std::vector<SourceError> faults;
-    if (const auto root = VolumeReader::mediaRoot(target)) {
-        course.mediaRoot = root;
-        course.source = VolumeReader::read(*root, faults);
-        course.scriptName = [](const OutlineNode& node) {
-            return ScriptFile::path(node.record.nodeType, node.record.scriptId);
-        };
-    } else if (fs::exists(target / CourseSource::kOutlineFile)) {
-        course.sourceFolder = target;
-        course.source = CourseSource::load(target, faults);
-        for (auto& f : faults)
-            if (!f.file.empty())
-                f.file = (target / f.file).string();
-        if (media)
-            course.mediaRoot = VolumeReader::mediaRoot(*media);
-        if (media && !course.mediaRoot) {
-            std::fprintf(stderr, "quorvanta-course: %s is no media volume\n", media->string().c_str());
-            return std::nullopt;
-        }
-    } else {
-        std::fprintf(stderr, "quorvanta-course: %s is neither a media volume nor a course source\n",
-                     target.string().c_str());
-        return std::nullopt;
-    }
-    const bool readable = report(faults);
-    if (!course.source || !readable)
-        return std::nullopt;
-    return course;
-}
-
-// Prints the faults found and the count line; 0 when none is an error.
-int reportChecked(const std::vector<SourceError>& found, const CheckedCourse& course, const char* unchecked)
-{
-    const bool clean = report(found, course.sourceFolder, stdout);
-    int errors = 0, warnings = 0;
-    for (const auto& f : found)
-        (f.warning ? warnings : errors) += 1;
-    std::printf("quorvanta-course: %d error%s, %d warning%s%s\n", errors, errors == 1 ? "" : "s", warnings,
-                warnings == 1 ? "" : "s", course.mediaRoot ? "" : unchecked);
-    return clean ? 0 : 1;
-}
-
-int check(const fs::path& target, const std::optional<fs::path>& media)
-{
-    const auto course = loadForCheck(target, media);
-    if (!course)
-        return 1;
-    CourseChecker::Options options;
-    options.scriptName = course->scriptName;
-    if (course->mediaRoot)
-        options.mediaExists = [root = *course->mediaRoot](const std::string& relative) {
-            return MediaStore::resolveBelow(root, relative).has_value();
-        };
-    auto found = CourseChecker::check(*course->source, options);
-    const auto traps = MarkingTraps::check(*course->source, course->scriptName);
-    found.insert(found.end(), traps.begin(), traps.end());
-    return reportChecked(found, *course, " (pictures not checked: no media volume given)");
-}
-
-// Replays the "' expect" lines of every question through the question engine.
-int checkAnswers(const fs::path& target, const std::optional<fs::path>& media)
-{
-    const auto course = loadForCheck(target, media);
-    if (!course)
-        return 1;
-    QuestionTrial::Settings settings;
-    KeyStepTable keySteps;
-    if (course->sourceFolder.empty())
-        keySteps = TrialKeySteps::fromVolume(*course->mediaRoot);
-    else
-        keySteps = TrialKeySteps::fromOutline(course->source->outline);
-    if (course->mediaRoot)
-        settings.volume = TrialKeySteps::volumeFolder(*course->mediaRoot);
-    return reportChecked(AnswerExpectations::check(*course->source, settings, keySteps, course->scriptName), *course, "");
 }
 
 // The script of "try": a volume's script file as the program reads it, or a source script.
@@ -352,14 +268,14 @@ int speech(const fs::path& sourceFolder, const fs::path& volume)
 
 int learner(const std::vector<std::string>& args)
 {
-    if (args.size() >= 2 && args[0] == "show" && args.size() == 2) {
+    if (args.size() >= 2 && args[0] == "show" && (args.size() == 2 || (args.size() == 3 && args[2] == "--json"))) {
         const auto bytes = readWholeFile(args[1]);
         if (!bytes) {
             std::fprintf(stderr, "quorvanta-course: cannot read %s\n", args[1].c_str());
             return 1;
         }
         std::string why;
-        const auto text = LearnerText::show(*bytes, why);
+        const auto text = args.size() == 3 ? LearnerJson::show(*bytes, why) : LearnerText::show(*bytes, why);
         if (!text) {
             std::fprintf(stderr, "quorvanta-course: %s: %s\n", args[1].c_str(), why.c_str());
             return 1;
@@ -443,11 +359,15 @@ int main(int argc, char** argv)
     if (command == "build" && args.size() == 3)
         return build(args[1], args[2]);
     if (command == "check" && (args.size() == 2 || (args.size() == 4 && args[2] == "--media")))
-        return check(args[1], args.size() == 4 ? std::optional<fs::path>(args[3]) : std::nullopt);
+        return checkCourse(args[1], args.size() == 4 ? std::optional<fs::path>(args[3]) : std::nullopt);
     if (command == "dump" && args.size() == 3)
         return dump(args[1], args[2]);
     if (command == "speech" && args.size() == 3)
         return speech(args[1], args[2]);
+    if (command == "preview") {
+        const int status = previewCommand({args.begin() + 1, args.end()});
+        return status < 0 ? usage() : status;
+    }
     if (command == "learner")
         return learner({args.begin() + 1, args.end()});
     if (command == "calc" && (args.size() == 2 || (args.size() == 3 && args[2] == "--comma")))

@@ -3,6 +3,7 @@
 #include "app/ProgramIcon.h"
 #include "app/ProgramStyle.h"
 #include "app/PlaceholderWindows.h"
+#include "app/PreviewStart.h"
 #include "app/ProgramZoom.h"
 #include "app/ProgramWindowFactory.h"
 #include "app/frmBackground.h"
@@ -34,6 +35,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <variant>
 
 namespace {
 constexpr const char* kVersion = "1.7 9th November 1997";
@@ -94,6 +97,15 @@ int runQuorvanta(int argc, char* argv[])
     QtProgramExit programExit;
     MediaStore media(MediaStore::defaultCandidates(cl.mediaFolder, folders.programFolder()));
     MediaVolume mediaVolume(media, prompter, programExit);
+    std::optional<PreviewPlace> preview;
+    if (!cl.preview.empty()) {
+        auto found = findPreviewPlace(cl.preview, cl.previewTier, media);
+        if (const auto* why = std::get_if<std::string>(&found)) {
+            std::fprintf(stderr, "quorvanta: --preview %s: %s\n", cl.preview.c_str(), why->c_str());
+            return 2;
+        }
+        preview = std::get<PreviewPlace>(found);
+    }
     // No sound device is no reason to stop: speech then keeps its timing in silence.
     AudioSetup audio = makeAudioOutput(cl.audio, scheduler);
     if (!audio.error.empty())
@@ -133,7 +145,7 @@ int runQuorvanta(int argc, char* argv[])
     fileDialogs.setParentWindow(&mainWindow);
     help.setParentWindow(&mainWindow);
     printer.setParentWindow(&mainWindow);
-    const bool ready = mainWindow.readStartingState(cl.learnerFile);
+    const bool ready = mainWindow.readStartingState(preview ? std::string() : cl.learnerFile);
     if (!ready || programExit.exitRequested())
         return programExit.code();
     ProgramFonts::load();
@@ -142,7 +154,10 @@ int runQuorvanta(int argc, char* argv[])
         exitAfterFirstPaint = std::make_unique<AfterFirstPaint>(QStringLiteral("frmOptionControl"),
                                                                 [] { QCoreApplication::exit(0); });
     mainWindow.show();
-    mainWindow.startFirstRun();
+    if (preview)
+        mainWindow.startPreview(*preview);
+    else
+        mainWindow.startFirstRun();
     if (programExit.exitRequested())
         return programExit.code();
     return QApplication::exec();

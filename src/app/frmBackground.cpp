@@ -11,6 +11,8 @@
 #include "core/CourseRun.h"
 #include "course/CourseDataBase.h"
 #include "course/LearnerFileCommands.h"
+#include "course/LearnerRecord.h"
+#include "course/PreviewItem.h"
 #include "menu/frmOptionControl.h"
 #include "menu/ExamScorePage.h"
 #include "menu/GradeTable.h"
@@ -279,6 +281,32 @@ bool frmBackground::readStartingState(const std::string& learnerFile)
 
 void frmBackground::startFirstRun()
 {
+    timer2_ = services_.scheduler->start(50, true, [this] { timer2Fired(); });
+    executeProgram();
+}
+
+void frmBackground::startPreview(const PreviewPlace& place)
+{
+    SessionState& st = session();
+    st.tier = static_cast<std::int16_t>(place.tier);
+    st.learnerReady = kTrue;
+    LearnerRecord::resetPreference(st); // the pass grade of the tier
+    course_.createCStructure();
+    newLearnerDue_ = false;
+    newLearnerDialogMode_ = kTrue;
+    // The walk limited to the item's learning point, as when the pupil runs only that one.
+    st.runPattern = 2;
+    st.walkTarget = {0, static_cast<std::int16_t>(place.position.s), static_cast<std::int16_t>(place.position.g),
+                     static_cast<std::int16_t>(place.position.t), static_cast<std::int16_t>(place.position.o)};
+    if (database_)
+        database_->record().setToggle(place.position, static_cast<std::uint8_t>(place.questionToggle));
+    // A question alone is a testing run; a learning point is trained, its question after it.
+    st.runMode = place.question ? 2 : 1;
+    st.scoreView = st.runMode;
+    st.runState = place.question ? "Q" : "LP";
+    st.currentNode = 1;
+    ensureTopicMenu().clearStaffRoomPicture();
+    enableUtilities(kTrue);
     timer2_ = services_.scheduler->start(50, true, [this] { timer2Fired(); });
     executeProgram();
 }

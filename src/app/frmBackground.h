@@ -10,6 +10,7 @@
 #include <vector>
 
 class CourseRun;
+struct PreviewPlace;
 class CourseDataBase;
 class LearnerFileCommands;
 class DialogPort;
@@ -45,6 +46,9 @@ public:
     // false when the program is ending instead. startFirstRun then brings up the first screen.
     bool readStartingState(const std::string& learnerFile);
     void startFirstRun();
+    // Instead of the first run: opens one item as a pupil of the place's tier sees it, with a new
+    // learner of that tier and no new-learner dialog. After it the program carries on as usual.
+    void startPreview(const PreviewPlace& place);
 
     // --- run control ---
     void executeProgram(const std::string& from = {}) override;

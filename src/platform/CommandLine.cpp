@@ -36,6 +36,9 @@ std::string CommandLine::usage()
            "  --media DIR      use the course volume in DIR (the folder holding brindlemath/)\n"
            "  --zoom N         show every window N times its design size (1 to 4)\n"
            "  --audio MODE     speech output: auto (default), real (sound device) or timed (silent)\n"
+           "  --preview ITEM   open one learning point or question on its own, as a pupil\n"
+           "                   sees it (learning/ID7, question/ID31), with no learner file\n"
+           "  --tier H|I|F     the tier of the pupil for --preview (default: the item's first)\n"
            "  --help           show this help and stop\n"
            "  --version        show the program version and stop\n"
            "\n"
@@ -85,6 +88,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
                 cl.error = "--zoom takes a whole number from 1 to 4";
             else
                 cl.zoom = zoom;
+        } else if (valueOf(i, "--preview", value)) {
+            if (value.empty())
+                cl.error = "--preview names an item such as learning/ID7 or question/ID31";
+            else
+                cl.preview = value;
+        } else if (valueOf(i, "--tier", value)) {
+            cl.previewTier = value == "H" ? 1 : value == "I" ? 2 : value == "F" ? 4 : 0;
+            if (cl.previewTier == 0)
+                cl.error = "--tier takes H, I or F";
         } else if (valueOf(i, "--audio", value)) {
             if (value != "auto" && value != "real" && value != "timed")
                 cl.error = "--audio takes auto, real or timed";
@@ -98,5 +110,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
     }
     const std::string program = args.empty() ? std::string("quorvanta") : args[0];
     cl.learnerFile = learnerFileFromRawCommandLine(rebuildRawCommandLine(program, rest));
+    if (cl.error.empty() && cl.previewTier != 0 && cl.preview.empty())
+        cl.error = "--tier goes with --preview";
+    if (cl.error.empty() && !cl.preview.empty() && !rest.empty())
+        cl.error = "--preview opens no learner file";
     return cl;
 }

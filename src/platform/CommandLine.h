@@ -4,6 +4,7 @@
 #include <vector>
 
 // quorvanta [--media DIR] [--zoom N] [--audio=auto|real|timed] [--help] [--version] [LEARNER_FILE]
+// quorvanta [--media DIR] --preview learning/ID7|question/ID31 [--tier H|I|F] [--zoom N] [--audio=...]
 struct CommandLine {
     std::optional<std::string> mediaFolder;
     int zoom = 0; // 0: chosen from the screen size
@@ -13,6 +14,9 @@ struct CommandLine {
     // Hidden (not in the usage text): end the program once the topic menu has been painted for
     // the first time. The start-up benchmark measures with it.
     bool exitAfterFirstPaint = false;
+    // An item to open on its own, as named by the course ("learning/ID7"); empty for a normal run.
+    std::string preview;
+    int previewTier = 0;     // 1, 2 or 4 from --tier H|I|F; 0: chosen from the item
     std::string learnerFile; // from the raw command line rule, may be empty
     std::string error;       // a usage error to report, empty when the line was understood
 

@@ -21,8 +21,9 @@ std::string lower(std::string_view s)
     return out;
 }
 
-// The entry of `folder` whose name matches `name` ignoring letter case; an exact match wins.
-std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name)
+} // namespace
+
+std::optional<fs::path> MediaStore::entryIn(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
     fs::path exact = folder / name;
@@ -35,6 +36,8 @@ std::optional<fs::path> findEntry(const fs::path& folder, const std::string& nam
     }
     return std::nullopt;
 }
+
+namespace {
 
 bool isInside(const fs::path& candidate, const fs::path& base)
 {
@@ -162,7 +165,7 @@ std::optional<fs::path> MediaStore::resolveBelow(const fs::path& base, std::stri
         return std::nullopt;
     fs::path at = base;
     for (const std::string& part : *parts) {
-        auto next = findEntry(at, part);
+        auto next = entryIn(at, part);
         if (!next)
             return std::nullopt;
         at = *next;

@@ -37,6 +37,9 @@ public:
     // Resolution below any folder: used by the course tool on a volume it is building.
     static std::optional<std::filesystem::path> resolveBelow(const std::filesystem::path& base,
                                                              std::string_view relative);
+    // The entry of a folder whose name matches `name` ignoring letter case (an exact match wins),
+    // whatever kind of entry it is.
+    static std::optional<std::filesystem::path> entryIn(const std::filesystem::path& folder, const std::string& name);
     // The path split into its parts, or nothing when it is absolute or climbs out ("..").
     static std::optional<std::vector<std::string>> safeParts(std::string_view relative);
 

@@ -40,7 +40,15 @@ struct Header {
     std::optional<size_t> pixelsAt;   // from the file header, when there is one
 };
 
-std::optional<Header> readHeader(const ByteView& in)
+// Sets the reason a picture cannot be read, for the course tool's diagnosis; always nothing.
+std::nullopt_t fail(std::string* why, const char* reason)
+{
+    if (why)
+        *why = reason;
+    return std::nullopt;
+}
+
+std::optional<Header> readHeader(const ByteView& in, std::string* why = nullptr)
 {
     Header h;
     if (in.has(0, 14) && in.u8(0) == 'B' && in.u8(1) == 'M') {
@@ -48,37 +56,37 @@ std::optional<Header> readHeader(const ByteView& in)
         h.pixelsAt = in.u32(10);
     }
     if (!in.has(h.infoAt, 4))
-        return std::nullopt;
+        return fail(why, "the file is too short for a bitmap header");
     h.infoSize = in.u32(h.infoAt);
     if (h.infoSize == kCoreHeaderSize) {
         if (!in.has(h.infoAt, kCoreHeaderSize))
-            return std::nullopt;
+            return fail(why, "the file ends inside its bitmap header");
         h.width = in.u16(h.infoAt + 4);
         h.height = in.u16(h.infoAt + 6);
         h.bitsPerPixel = in.u16(h.infoAt + 10);
     } else if (h.infoSize >= kInfoHeaderSize && h.infoSize <= 1024) {
         if (!in.has(h.infoAt, h.infoSize))
-            return std::nullopt;
+            return fail(why, "the file ends inside its bitmap header");
         h.width = in.s32(h.infoAt + 4);
         const std::int32_t height = in.s32(h.infoAt + 8);
         if (height == INT32_MIN)
-            return std::nullopt;
+            return fail(why, "the header gives an impossible height");
         h.topDown = height < 0;
         h.height = height < 0 ? -height : height;
         h.bitsPerPixel = in.u16(h.infoAt + 14);
         h.compression = in.u32(h.infoAt + 16);
         h.coloursUsed = in.u32(h.infoAt + 32);
     } else {
-        return std::nullopt;
+        return fail(why, "not a Windows bitmap (no header of a size the reader knows)");
     }
     if (h.width <= 0 || h.height <= 0 || h.width > BmpReader::kMaxSide || h.height > BmpReader::kMaxSide)
-        return std::nullopt;
+        return fail(why, "the header gives a width or height outside 1 to 8192 pixels");
     switch (h.bitsPerPixel) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return std::nullopt;
+    default: return fail(why, "the header gives a colour depth the reader does not know");
     }
     if (h.compression == kRle8 ? h.bitsPerPixel != 8 || h.topDown : h.compression != kRgb)
-        return std::nullopt;
+        return fail(why, "the picture is compressed in a way the reader does not know (only 8-bit run-length)");
     return h;
 }
 
@@ -118,7 +126,7 @@ bool readIndexed8(const ByteView& in, const Header& h, size_t at, QImage& image)
     return true;
 }
 
-bool readRle8(const ByteView& in, const Header& h, size_t at, QImage& image)
+bool readRle8(const ByteView& in, const Header& h, size_t at, QImage& image, bool* overflow = nullptr)
 {
     int x = 0;
     int r = 0;
@@ -126,6 +134,8 @@ bool readRle8(const ByteView& in, const Header& h, size_t at, QImage& image)
     auto put = [&](std::uint8_t index) {
         if (x < h.width && r < h.height)
             image.scanLine(imageRow(h, r))[x] = index;
+        else if (overflow)
+            *overflow = true;
         ++x;
     };
     while (in.has(p, 2)) {
@@ -201,17 +211,31 @@ bool readDirect(const ByteView& in, const Header& h, size_t at, const std::vecto
 }
 } // namespace
 
-std::optional<QImage> BmpReader::read(std::string_view bytes)
+std::optional<QImage> BmpReader::read(std::string_view bytes) { return decode(bytes, nullptr); }
+
+BmpReader::Diagnosis BmpReader::diagnose(std::string_view bytes)
 {
+    Diagnosis diagnosis;
+    decode(bytes, &diagnosis);
+    return diagnosis;
+}
+
+std::optional<QImage> BmpReader::decode(std::string_view bytes, Diagnosis* diagnosis)
+{
+    std::string* why = diagnosis ? &diagnosis->fault : nullptr;
     const ByteView in(bytes);
-    const auto header = readHeader(in);
+    const auto header = readHeader(in, why);
     if (!header)
         return std::nullopt;
+    if (diagnosis)
+        diagnosis->shape = Shape{header->width, header->height, header->bitsPerPixel};
     size_t afterPalette = 0;
     const auto palette = readPalette(in, *header, afterPalette);
     if (!palette)
-        return std::nullopt;
+        return fail(why, "the file ends inside its palette");
     const size_t pixelsAt = header->pixelsAt.value_or(afterPalette);
+    if (diagnosis)
+        diagnosis->pixelsInHeaders = pixelsAt < afterPalette;
 
     if (header->bitsPerPixel == 8) {
         QImage image(header->width, header->height, QImage::Format_Indexed8);
@@ -223,17 +247,19 @@ std::optional<QImage> BmpReader::read(std::string_view bytes)
             table.append(qRgb(0, 0, 0));
         image.setColorTable(table);
         image.fill(0);
-        const bool ok = header->compression == kRle8 ? readRle8(in, *header, pixelsAt, image)
-                                                     : readIndexed8(in, *header, pixelsAt, image);
+        const bool ok = header->compression == kRle8
+                            ? readRle8(in, *header, pixelsAt, image, diagnosis ? &diagnosis->runsOverflow : nullptr)
+                            : readIndexed8(in, *header, pixelsAt, image);
         if (!ok)
-            return std::nullopt;
+            return fail(why, header->compression == kRle8 ? "the run-length data ends before the picture does"
+                                                          : "the pixel data ends before the picture does (or its offset lies past the end)");
         image.setText(QStringLiteral("paletteSize"), QString::number(palette->size()));
         return image;
     }
 
     QImage image(header->width, header->height, QImage::Format_RGB32);
     if (image.isNull() || !readDirect(in, *header, pixelsAt, *palette, image))
-        return std::nullopt;
+        return fail(why, "the pixel data ends before the picture does (or its offset lies past the end)");
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Reads the course's pictures: Windows bitmaps, with or without the 14-byte file header (the
@@ -28,4 +29,19 @@ public:
     static std::optional<Shape> shape(std::string_view bytes);
     // Largest width or height accepted, so that a damaged header cannot ask for gigabytes.
     static constexpr int kMaxSide = 8192;
+
+    // What read() makes of the bytes, for a course author: why it gives nothing (fault, empty
+    // when it gives a picture), the header's shape when the header is sound, whether run-length
+    // data ran past the picture's edges (read() drops those pixels) and whether the pixel data
+    // offset points into the headers (read() takes header bytes for pixels).
+    struct Diagnosis {
+        std::string fault;
+        std::optional<Shape> shape;
+        bool runsOverflow = false;
+        bool pixelsInHeaders = false;
+    };
+    static Diagnosis diagnose(std::string_view bytes);
+
+private:
+    static std::optional<QImage> decode(std::string_view bytes, Diagnosis* diagnosis);
 };

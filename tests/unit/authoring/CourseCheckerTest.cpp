@@ -1,6 +1,7 @@
 #include "CourseFixture.h"
 #include "authoring/CourseChecker.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -125,6 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                       q(f, s);
                   },
                   "question/ID2.txt", 13, "at most 12 pages"},
+        FaultCase{"a 121st text line",
+                  [](auto& f) {
+                      std::string s = kWeighted;
+                      for (int i = 0; i < 121; ++i)
+                          s += "line\n";
+                      q(f, s);
+                  },
+                  "question/ID2.txt", 122, "halts there, and the program goes on"},
         FaultCase{"no weighting score", [](auto& f) { q(f, "text\n"); }, "question/ID2.txt", 0, "no @weightingscore"},
         FaultCase{"a third question",
                   [](auto& f) { f.editOutline("question 2 : Question 2\n", "question 2 : Question 2\n        question 99 : Q\n"); f.scripts["question/ID99.txt"] = kWeighted; },
@@ -170,6 +179,30 @@ TEST(CourseChecker, SoundsOfTheVolumeCountWithoutASentence)
     CourseChecker::Options options;
     options.mediaExists = [](const std::string& path) { return path == "mathdemo\\wav\\recorded.wav"; };
     EXPECT_TRUE(checkFixture(fixture, options).empty());
+}
+
+// A topic or group offered in a tier's menu with nothing of that tier in it.
+TEST(CourseChecker, TierLettersClaimingATierWithoutLearningPointsWarn)
+{
+    CourseFixture fixture;
+    for (const char* item : {"learning 1 ", "learning 2 ", "learning 3 ", "question 1 ", "question 2 ", "question 3 ",
+                             "question 4 ", "question 5 ", "question 6 "})
+        fixture.editOutline(std::string(item) + ":", std::string(item) + "F :");
+    const auto faults = checkFixture(fixture);
+    auto warned = [&](int line, const std::string& words) {
+        return std::any_of(faults.begin(), faults.end(), [&](const SourceError& e) {
+            return e.warning && e.line == line && e.message.find(words) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(warned(4, "topic \"Topic 1\" is marked for the Higher and Intermediate tiers but holds no learning point"))
+        << all(faults);
+    EXPECT_TRUE(warned(3, "group \"Group 1\" is marked for the Higher and Intermediate tiers")) << all(faults);
+
+    // Letters that say what the topic holds quieten it.
+    fixture.editOutline("topic : Topic 1", "topic F : Topic 1");
+    fixture.editOutline("group : Group 1", "group F : Group 1");
+    for (const auto& fault : checkFixture(fixture))
+        EXPECT_EQ(fault.message.find("is marked for the"), std::string::npos) << fault.text();
 }
 
 } // namespace

@@ -51,3 +51,17 @@ TEST(CommandLineOptions, ParsesOptionsAndFile)
     EXPECT_EQ(CommandLine::usage().find("first-paint"), std::string::npos) << "a hidden option";
     EXPECT_EQ(CommandLine::parse({"quorvanta", "--", "--odd name.qvm"}).learnerFile, "--odd name.qvm");
 }
+
+TEST(CommandLine, PreviewNamesOneItemWithItsTierAndNoLearnerFile)
+{
+    const CommandLine cl = CommandLine::parse({"quorvanta", "--media", "/v", "--preview", "question/ID31", "--tier", "I"});
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_EQ(cl.preview, "question/ID31");
+    EXPECT_EQ(cl.previewTier, 2);
+    EXPECT_TRUE(cl.learnerFile.empty());
+    EXPECT_EQ(CommandLine::parse({"quorvanta", "--preview=learning/ID7"}).preview, "learning/ID7");
+    EXPECT_FALSE(CommandLine::parse({"quorvanta", "--preview", "learning/ID7", "--tier", "X"}).error.empty());
+    EXPECT_FALSE(CommandLine::parse({"quorvanta", "--tier", "H"}).error.empty()) << "a tier without a preview";
+    EXPECT_FALSE(CommandLine::parse({"quorvanta", "--preview", "learning/ID7", "ann.qvm"}).error.empty());
+    EXPECT_FALSE(CommandLine::parse({"quorvanta", "--preview"}).error.empty());
+}

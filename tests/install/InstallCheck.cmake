@@ -1,0 +1,36 @@
+# cmake -DBUILD_DIR=... -DPREFIX=... -P InstallCheck.cmake
+# Installs the build with --strip into PREFIX and checks what a school and a course author get:
+# the program and the course tool beside it, each with a link in bin that runs it, and no debug
+# data left in either.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --strip
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install --strip failed: ${status}")
+endif()
+find_program(READELF readelf REQUIRED)
+foreach(program quorvanta quorvanta-course)
+  set(link "${PREFIX}/bin/${program}")
+  if(NOT IS_SYMLINK "${link}")
+    message(FATAL_ERROR "${link} is not a link")
+  endif()
+  file(REAL_PATH "${link}" target)
+  file(GLOB installed "${PREFIX}/lib*/quorvanta/${program}" "${PREFIX}/lib*/*/quorvanta/${program}")
+  if(NOT installed)
+    message(FATAL_ERROR "${program} is not installed in the program folder")
+  endif()
+  file(REAL_PATH "${installed}" expected)
+  if(NOT target STREQUAL expected)
+    message(FATAL_ERROR "${link} leads to ${target}, not ${expected}")
+  endif()
+  execute_process(COMMAND "${READELF}" -S "${target}" OUTPUT_VARIABLE sections RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR sections MATCHES "\\.debug_info")
+    message(FATAL_ERROR "${program} still holds debug data after --strip")
+  endif()
+endforeach()
+# The tool runs through its link and finds the program's texts beside itself.
+execute_process(COMMAND "${PREFIX}/bin/quorvanta-course" calc "2+3=" OUTPUT_VARIABLE shown RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT shown MATCHES "=  5\\.")
+  message(FATAL_ERROR "the installed course tool does not run: ${status} ${shown}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
