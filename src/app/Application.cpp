@@ -97,6 +97,8 @@ int runQuorvanta(int argc, char* argv[])
     QtProgramExit programExit;
     MediaStore media(MediaStore::defaultCandidates(cl.mediaFolder, folders.programFolder()));
     MediaVolume mediaVolume(media, prompter, programExit);
+    if (cl.mediaFolder && !cl.mediaFolder->empty())
+        mediaVolume.setChosenFolder(*cl.mediaFolder);
     std::optional<PreviewPlace> preview;
     if (!cl.preview.empty()) {
         auto found = findPreviewPlace(cl.preview, cl.previewTier, media);

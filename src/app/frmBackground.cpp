@@ -10,6 +10,7 @@
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
 #include "course/CourseDataBase.h"
+#include "course/LearnerFile.h"
 #include "course/LearnerFileCommands.h"
 #include "course/LearnerRecord.h"
 #include "course/PreviewItem.h"
@@ -114,7 +115,9 @@ void frmBackground::buildMenus()
 {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text(1));
-    connect(file->addAction(text(2)), &QAction::triggered, this, [this] { openNewLearnerDialog(0); });
+    QAction* fileNew = file->addAction(text(2));
+    fileNew->setObjectName(QStringLiteral("mnuFileNew"));
+    connect(fileNew, &QAction::triggered, this, [this] { openNewLearnerDialog(0); });
     QAction* open = file->addAction(text(3));
     open->setObjectName(QStringLiteral("mnuFileOpen"));
     open->setShortcut(QKeySequence::Open);
@@ -151,7 +154,9 @@ void frmBackground::buildMenus()
     preferences->setObjectName(QStringLiteral("mnuPreferences"));
     connect(preferences, &QAction::triggered, this, &frmBackground::mnuPreferences_Click);
     file->addSeparator();
-    connect(file->addAction(text(9)), &QAction::triggered, this, &QWidget::close);
+    QAction* exit = file->addAction(text(9));
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* menu = bar->addMenu(text(10));
     mnureturn_ = menu->addAction(text(11));
@@ -372,6 +377,9 @@ void frmBackground::mnuPreferences_Click()
     dialog.prepare();
     services_.modalHost->runModal(dialog);
 
+    // Preferences and the pass mark live in the learner file: leaving must not drop them unasked.
+    if (!sameLearnerFileFields(before, st))
+        st.dataDirty = kTrue;
     const bool presenterShowing = st.lpShown == kTrue || st.questionShown == kTrue;
     if (st.backgroundColour != before.backgroundColour) {
         if (presenterShowing || floatingLP_ || floatingQ_) {
@@ -1097,11 +1105,13 @@ void frmBackground::mnuCtrl_Click(int entry)
         break;
     case 4:
         st.useWeighting = st.useWeighting == kTrue ? kFalse : kTrue;
+        st.dataDirty = kTrue;
         if (topicMenu_)
             topicMenu_->updateScoreBoard();
         break;
     case 5:
         st.scoreView = st.scoreView == 1 ? 2 : 1;
+        st.dataDirty = kTrue;
         if (topicMenu_)
             topicMenu_->updateScoreBoard();
         break;
@@ -1117,6 +1127,7 @@ void frmBackground::mnuCtrl_Click(int entry)
         break;
     case 9:
         st.playSound = st.playSound == kTrue ? kFalse : kTrue;
+        st.dataDirty = kTrue;
         if (lp_ && st.lpShown == kTrue)
             lp_->stopSound();
         if (floatingLP_)

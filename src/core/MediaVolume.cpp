@@ -3,7 +3,13 @@
 #include "platform/MediaStore.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompter.h"
+#include "platform/Cp1252.h"
+#include <QFile>
 #include <filesystem>
+
+namespace {
+constexpr int kNoCourseInChosenFolderText = 294;
+} // namespace
 
 MediaVolume::MediaVolume(MediaStore& store, Prompter& prompter, ProgramExit& exit)
     : store_(store), prompter_(prompter), exit_(exit)
@@ -19,6 +25,13 @@ void MediaVolume::endProgram()
 
 bool MediaVolume::findMediaRoot()
 {
+    if (!chosenFolder_.empty() && !store_.located()) {
+        if (!MediaStore::holdsCourse(chosenFolder_))
+            prompter_.tell(getText(kNoCourseInChosenFolderText) + " '" +
+                               unicodeToCp1252(QFile::decodeName(chosenFolder_.c_str())) + "'",
+                           PromptIcon::Error);
+        chosenFolder_.clear();  // said once
+    }
     while (!store_.locate()) {
         const auto answer = prompter_.ask(programText().join(200, 61), PromptButtons::RetryCancel, PromptIcon::Error);
         if (answer != PromptAnswer::Retry) {

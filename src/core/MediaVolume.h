@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ public:
     // Runs before the program ends from a Cancel; the main window offers to save the learner file.
     void setBeforeExit(std::function<void()> hook) { beforeExit_ = std::move(hook); }
 
+    // The folder the pupil named with --media. When it does not hold the course, the first search
+    // says so, naming the folder (program text 294), before it goes on to the other volumes.
+    void setChosenFolder(std::filesystem::path folder) { chosenFolder_ = std::move(folder); }
+
     // Finds MediaRoot (cached after the first success). When no volume holds the course, shows
     // program text 200, a blank and text 61 with Retry and Cancel; Retry searches again, Cancel
     // deletes "wait.msg" in the current folder and ends the program (returning false).
@@ -33,5 +38,6 @@ private:
     Prompter& prompter_;
     ProgramExit& exit_;
     std::function<void()> beforeExit_;
+    std::filesystem::path chosenFolder_;
     void endProgram();
 };

@@ -41,6 +41,7 @@ void CourseDataBase::newUserProfile()
     // The first use of the catalogue reads the course map.
     catalogue_.ensureLoaded();
     record_->newUserProfile(state_);
+    fileCommands_.forgetOpenFile();
 }
 
 void CourseDataBase::createCStructure() { catalogue_.createCStructure(); }

@@ -139,6 +139,8 @@ void ExamBuilder::createExam()
     state_.scriptPath = rememberedPath;
     state_.scriptNodeType = rememberedType;
     record_.examBuilt = kTrue;
+    // The exam is the learner's from its first question: leaving must offer to save it.
+    state_.dataDirty = kTrue;
 }
 
 bool ExamBuilder::getExamScript()

@@ -106,17 +106,21 @@ bool MediaStore::locate()
     if (located())
         return true;
     for (const fs::path& volume : candidates_) {
-        auto marker = resolveBelow(volume, "brindleMath\\maths.del");
-        if (!marker)
+        if (!holdsCourse(volume))
             continue;
-        std::ifstream probe(*marker, std::ios::binary);
-        if (!probe)
-            continue;
-        probe.close();
         setRoot(*resolveBelow(volume, "brindleMath"));
         return true;
     }
     return false;
+}
+
+bool MediaStore::holdsCourse(const fs::path& volume)
+{
+    auto marker = resolveBelow(volume, "brindleMath\\maths.del");
+    if (!marker)
+        return false;
+    std::ifstream probe(*marker, std::ios::binary);
+    return static_cast<bool>(probe);
 }
 
 void MediaStore::setRoot(const fs::path& mediaRoot)

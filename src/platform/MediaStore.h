@@ -23,6 +23,8 @@ public:
     void setCandidates(std::vector<std::filesystem::path> candidateVolumes);
     // Looks for the first volume with the marker file brindleMath\maths.del. Cached after success.
     bool locate();
+    // The marker file of a course volume can be read in `volume`.
+    static bool holdsCourse(const std::filesystem::path& volume);
     bool located() const { return !root_.empty(); }
     // Uses the given folder as MediaRoot directly (tests, the course tool).
     void setRoot(const std::filesystem::path& mediaRoot);

@@ -8,6 +8,7 @@
 #include "platform/graphics/ProgramFonts.h"
 #include "tools/NotepadEdit.h"
 #include "tools/NotepadPrinter.h"
+#include <QShowEvent>
 #include "tools/NotepadText.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -189,6 +190,16 @@ void frmNotes::unload()
 {
     unloading_ = true;
     close();
+}
+
+void frmNotes::showEvent(QShowEvent* event)
+{
+    // A hidden notepad is shown again for whichever learner is loaded now (File > New or Open
+    // in between): it never carries one learner's notes into another's record. Its own text is in
+    // the record already, as every change is saved at once.
+    if (!event->spontaneous())
+        reloadText();
+    QMainWindow::showEvent(event);
 }
 
 void frmNotes::closeEvent(QCloseEvent* event)

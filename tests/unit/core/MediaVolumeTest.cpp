@@ -63,3 +63,24 @@ TEST(MediaVolume, UnreadableFileShowsItsTextAndTextOneNineSeven)
     EXPECT_EQ(env.prompter.shown[0], "T189 T197");
     EXPECT_TRUE(env.programExit.exitRequested());
 }
+
+TEST(MediaVolume, ChosenFolderWithoutTheCourseIsNamedOnceThenTheOtherVolumesAreTried)
+{
+    TestEnvironment env;
+    env.useProgramTexts(texts());
+    env.addMediaFile("maths.del", "");  // the volume of the candidates holds the course
+    const auto chosen = env.root() / "no course here";
+    std::filesystem::create_directories(chosen);
+    env.mediaVolume->setChosenFolder(chosen);
+    EXPECT_TRUE(env.mediaVolume->findMediaRoot());
+    EXPECT_EQ(env.prompter.shown, std::vector<std::string>{"T294 '" + chosen.string() + "'"});
+    EXPECT_EQ(env.prompter.iconsShown[0], PromptIcon::Error);
+
+    // A chosen folder that does hold the course says nothing.
+    TestEnvironment good;
+    good.useProgramTexts(texts());
+    good.addMediaFile("maths.del", "");
+    good.mediaVolume->setChosenFolder(good.mediaRoot().parent_path());
+    EXPECT_TRUE(good.mediaVolume->findMediaRoot());
+    EXPECT_TRUE(good.prompter.shown.empty());
+}
