@@ -27,12 +27,10 @@ fi
 build=build
 if $sanitize; then
   build=build-sanitize
-  export QV_CMAKE_ARGS="-DQV_SANITIZE=ON"
   # The course tool runs under the sanitizers while it builds the demo course, so these hold for
   # the build as well as for the tests.
-  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=1:check_initialization_order=1"
-  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+  # shellcheck source=scripts/sanitizer-env.sh
+  . scripts/sanitizer-env.sh
 fi
 BUILD_DIR="$build" scripts/build.sh
 export QT_QPA_PLATFORM=offscreen

@@ -55,7 +55,7 @@ bool safeRelative(const std::string& file)
 
 CourseSource CourseSource::load(const std::filesystem::path& folder, std::vector<SourceError>& errors)
 {
-    const auto outlineText = readWholeFile(folder / kOutlineFile);
+    const auto outlineText = readWholeFile(folder / kOutlineFile, kLargestFile);
     if (!outlineText) {
         errors.push_back({(folder / kOutlineFile).string(), 0, 0, "cannot read the outline file"});
         return {};
@@ -69,9 +69,9 @@ CourseSource CourseSource::load(const std::filesystem::path& folder, std::vector
             // take a script through a link from elsewhere: only the volume must hold its files.
             const VolumeFile found = VolumeFile::find(folder, file);
             if (found.kind == VolumeFile::Kind::LinkOutside)
-                return readWholeFile(found.path);
+                return readWholeFile(found.path, kLargestFile);
             why = found.fault();
-            return found.usable() ? readWholeFile(found.path) : std::nullopt;
+            return found.usable() ? readWholeFile(found.path, kLargestFile) : std::nullopt;
         },
         errors);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "authoring/CourseOutline.h"
 #include "authoring/SourceError.h"
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,6 +10,9 @@
 // A course source in memory: the outline and the text of every script, already in course bytes.
 struct CourseSource {
     static constexpr const char* kOutlineFile = "course.outline";
+    // The largest outline or source script read: far beyond any course, far below what would
+    // exhaust the tool.
+    static constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
     CourseOutline outline;
     std::map<std::string, std::string> scripts;   // source-relative file name -> course bytes

@@ -45,13 +45,17 @@ void row(std::string& out, const char* name, const std::string& value)
 
 } // namespace
 
-bool LearnerText::read(std::string_view bytes, LearnerRecord& record, SessionState& state, std::string& why)
+bool LearnerText::read(std::string_view bytes, LearnerRecord& record, SessionState& state, std::string& why,
+                       bool* repaired)
 {
-    switch (readLearnerFile(bytes, record, state)) {
+    switch (readLearnerFile(bytes, record, state, repaired)) {
     case LearnerFileStatus::Loaded: return true;
     case LearnerFileStatus::WrongSignature: why = "not a learner file of this program (wrong signature)"; return false;
     case LearnerFileStatus::WrongVersion: why = "a learner file of another version of this program"; return false;
     case LearnerFileStatus::Damaged: why = "the learner file is damaged: it ends before its record does"; return false;
+    case LearnerFileStatus::ImpossibleValues:
+        why = "the learner file is damaged: its tier or marks hold values no learner file can";
+        return false;
     }
     return false;
 }
@@ -60,13 +64,16 @@ std::optional<std::string> LearnerText::show(std::string_view bytes, std::string
 {
     auto record = std::make_unique<LearnerRecord>();
     SessionState state;
-    if (!read(bytes, *record, state, why))
+    bool repaired = false;
+    if (!read(bytes, *record, state, why, &repaired))
         return std::nullopt;
     const auto& r = *record;
     const auto& sc = r.scores;
     std::string out;
     row(out, "version", r.version);
     row(out, "signature", r.signature);
+    if (repaired)
+        row(out, "note", "values out of their range, shown as the program sets them back: a new learner's");
     row(out, "tier", tierText(state.tier));
     row(out, "learner ready", state.learnerReady ? "yes" : "no");
     row(out, "pass grade", std::to_string(state.passGrade));

@@ -11,7 +11,8 @@ class LearnerText {
 public:
     // Reads a learner file into a record and the session fields it holds; false with the reason
     // when the bytes are not a complete learner file of this program.
-    static bool read(std::string_view bytes, LearnerRecord& record, SessionState& state, std::string& why);
+    static bool read(std::string_view bytes, LearnerRecord& record, SessionState& state, std::string& why,
+                     bool* repaired = nullptr);
     // The readable text, or nothing when the bytes are not a complete learner file of this
     // program; why then says what is wrong.
     static std::optional<std::string> show(std::string_view bytes, std::string& why);

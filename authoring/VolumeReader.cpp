@@ -14,10 +14,11 @@ namespace {
 
 constexpr const char* kMapPath = "mathdemo\\database\\treeView.map";
 
-// A file of the volume; nothing when it is missing or cannot be read, and an error when
-// something other than a regular readable file stands in its place.
+// A file of the volume, read as the program reads it: at most `largest` bytes. Nothing when it is
+// missing or cannot be read, and an error when something other than a regular readable file of
+// its kind stands in its place (a file far too large for its kind is never read whole).
 std::optional<std::string> readMedia(const std::filesystem::path& root, const std::string& relative,
-                                     std::vector<SourceError>* errors = nullptr)
+                                     std::size_t largest, std::vector<SourceError>* errors = nullptr)
 {
     const VolumeFile file = VolumeFile::find(root, relative);
     if (!file.usable()) {
@@ -25,10 +26,13 @@ std::optional<std::string> readMedia(const std::filesystem::path& root, const st
             errors->push_back({relative, 0, 0, relative + " " + file.fault()});
         return std::nullopt;
     }
-    const auto bytes = readWholeFile(file.path);
-    if (!bytes && errors)
-        errors->push_back({relative, 0, 0, relative + " cannot be read"});
-    return bytes;
+    FileReadResult read = readRegularFile(file.path, FileLimit::atMost(largest));
+    if (read.ok())
+        return std::move(read.bytes);
+    if (errors)
+        errors->push_back({relative, 0, 0,
+                           read.refusedForItsContent() ? fileRefusalText(file.path, read) : relative + " cannot be read"});
+    return std::nullopt;
 }
 
 bool missing(const std::filesystem::path& root, const std::string& relative)
@@ -39,7 +43,7 @@ bool missing(const std::filesystem::path& root, const std::string& relative)
 void readKeySteps(const std::filesystem::path& root, CourseOutline& outline, std::vector<SourceError>& errors,
                   VolumeReader::Use use)
 {
-    const auto bytes = readMedia(root, KeyStepFile::kPath, &errors);
+    const auto bytes = readMedia(root, KeyStepFile::kPath, KeyStepFile::kLargestFile, &errors);
     if (!bytes) {
         if (use == VolumeReader::Use::Check && missing(root, KeyStepFile::kPath))
             errors.push_back({KeyStepFile::kPath, 0, 0, "the volume has no key-step file; the program reads it at start"});
@@ -72,7 +76,7 @@ void readSearch(const std::filesystem::path& root, CourseOutline& outline, std::
     std::map<int, std::vector<SearchKeyword>> files;
     for (const int tier : {1, 2, 4}) {
         const std::string name = SearchFile::path(tier);
-        const auto bytes = readMedia(root, name, &errors);
+        const auto bytes = readMedia(root, name, SearchFile::kLargestFile, &errors);
         if (!bytes) {
             if (missing(root, name))
                 errors.push_back(check ? SourceError{name, 0, 0, "the volume has no " + name + "; the index cannot open without it"}
@@ -161,7 +165,7 @@ std::optional<std::filesystem::path> VolumeReader::mediaRoot(const std::filesyst
 std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root, std::vector<SourceError>& errors, Use use)
 {
     const bool check = use == Use::Check;
-    const auto mapBytes = readMedia(root, kMapPath, &errors);
+    const auto mapBytes = readMedia(root, kMapPath, CourseMap::kLargestFile, &errors);
     if (!mapBytes) {
         if (missing(root, kMapPath))
             errors.push_back({"treeView.map", 0, 0, "the volume has no course map mathdemo\\database\\treeView.map"});
@@ -189,7 +193,7 @@ std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root
         node.record = record;
         if (node.isLeaf()) {
             const std::string path = ScriptFile::path(record.nodeType, record.scriptId);
-            const auto bytes = readMedia(root, path, &errors);
+            const auto bytes = readMedia(root, path, ScriptFile::kLargestFile, &errors);
             if (!bytes) {
                 node.noScript = true;
                 if (missing(root, path)) {
@@ -209,7 +213,8 @@ std::optional<CourseSource> VolumeReader::read(const std::filesystem::path& root
                                       true});
                 source.scripts[outline.scriptFileOf(node)] = decoded.text;
                 if (record.nodeType == kHelpItem) {
-                    const auto byName = readMedia(root, ScriptFile::path(record.nodeType, record.scriptId, true), &errors);
+                    const auto byName = readMedia(root, ScriptFile::path(record.nodeType, record.scriptId, true),
+                                                  ScriptFile::kLargestFile, &errors);
                     if (!byName || ScriptFile::decode(*byName).text != decoded.text)
                         errors.push_back({ScriptFile::path(record.nodeType, record.scriptId, true), 0, 0,
                                           "the help folder's copy differs from helps\\; the helps\\ copy is kept", true});

@@ -15,8 +15,8 @@
 namespace {
 struct QuietRunControl : RunControl {
     void executeProgram(const std::string&) override {}
-    void requestLP() override {}
-    void requestQ() override {}
+    bool requestLP() override { return false; }
+    bool requestQ() override { return false; }
     void takeABreak() override {}
     void showHelp(const std::string&, const std::string&) override {}
 };

@@ -4,6 +4,7 @@
 #include "authoring/VolumeFile.h"
 #include "authoring/VolumeReader.h"
 #include "authoring/check/MediaFileCheck.h"
+#include "authoring/trial/MarkingTraps.h"
 #include "course/ScriptFile.h"
 
 namespace fs = std::filesystem;
@@ -74,5 +75,6 @@ int checkCourse(const fs::path& target, const std::optional<fs::path>& media, st
     }
     report.add(CourseChecker::check(*course->source, options));
     report.add(SearchFileCheck::check(course->source->outline));
+    report.add(MarkingTraps::check(*course->source, course->scriptName));
     return report.finish(course->mediaRoot ? "" : " (pictures not checked: no media volume given)");
 }

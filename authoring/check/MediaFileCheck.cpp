@@ -9,6 +9,13 @@
 
 using Fault = CourseChecker::MediaFault;
 
+namespace {
+std::size_t largestFile(CourseChecker::MediaUse use)
+{
+    return use == CourseChecker::MediaUse::Picture ? BmpReader::fileLimit().maxBytes : wavFileLimit().maxBytes;
+}
+} // namespace
+
 MediaFileCheck::MediaFileCheck(std::filesystem::path mediaRoot) : root_(std::move(mediaRoot)) {}
 
 std::optional<Fault> MediaFileCheck::operator()(const std::string& relative, CourseChecker::MediaUse use)
@@ -22,10 +29,11 @@ std::optional<Fault> MediaFileCheck::operator()(const std::string& relative, Cou
         verdict = Fault{true, {}, false};
     } else if (!file.usable()) {
         verdict = Fault{false, file.fault(), false};
-    } else if (const auto bytes = readWholeFile(file.path); !bytes) {
-        verdict = Fault{false, "cannot be read", false};
+    } else if (const FileReadResult read = readRegularFile(file.path, FileLimit::atMost(largestFile(use))); !read.ok()) {
+        // Read as the program reads it: a file far larger than any picture or speech is refused.
+        verdict = Fault{false, "cannot be read: " + refusalReason(read), false};
     } else {
-        verdict = use == CourseChecker::MediaUse::Picture ? pictureFault(*bytes) : soundFault(*bytes);
+        verdict = use == CourseChecker::MediaUse::Picture ? pictureFault(read.bytes) : soundFault(read.bytes);
     }
     verdicts_[key] = verdict;
     return verdict;

@@ -33,6 +33,7 @@
 #include "authoring/trial/TrialReport.h"
 #include "core/ProgramText.h"
 #include "course/AtomicFile.h"
+#include "course/LearnerFile.h"
 #include "course/ScriptFile.h"
 #include "platform/MediaStore.h"
 
@@ -117,7 +118,7 @@ int build(const fs::path& sourceFolder, const fs::path& volume)
 // The script of "try": a volume's script file as the program reads it, or a source script.
 std::optional<std::string> trialScript(const fs::path& file, std::optional<fs::path>& volume, fs::path& sourceFolder)
 {
-    const auto bytes = readWholeFile(file);
+    const auto bytes = readWholeFile(file, CourseSource::kLargestFile);
     if (!bytes) {
         std::fprintf(stderr, "quorvanta-course: cannot read %s\n", file.string().c_str());
         return std::nullopt;
@@ -198,7 +199,7 @@ int tryQuestion(const std::vector<std::string>& args)
     if (settings.volume) {
         keySteps = TrialKeySteps::fromVolume(*settings.volume);
     } else if (!sourceFolder.empty()) {
-        const auto outlineText = readWholeFile(sourceFolder / CourseSource::kOutlineFile);
+        const auto outlineText = readWholeFile(sourceFolder / CourseSource::kOutlineFile, CourseSource::kLargestFile);
         const auto outline = OutlineParser::parse(outlineText.value_or(""), CourseSource::kOutlineFile);
         keySteps = TrialKeySteps::fromOutline(outline.outline);
     }
@@ -240,7 +241,8 @@ int dump(const fs::path& volume, const fs::path& sourceFolder)
     int differing = 0;
     for (const auto& [relative, bytes] : files) {
         const auto existing = MediaStore::resolveBelow(volume, relative);
-        const auto old = existing ? readWholeFile(*existing) : std::nullopt;
+        // A file larger than the rebuilt one differs from it; no more than that is read.
+        const auto old = existing ? readWholeFile(*existing, bytes.size()) : std::nullopt;
         if (!old || *old != bytes) {
             std::fprintf(stderr, "quorvanta-course: warning: %s will not be rebuilt byte for byte\n", relative.c_str());
             ++differing;
@@ -272,7 +274,7 @@ int speech(const fs::path& sourceFolder, const fs::path& volume)
 int learner(const std::vector<std::string>& args)
 {
     if (args.size() >= 2 && args[0] == "show" && (args.size() == 2 || (args.size() == 3 && args[2] == "--json"))) {
-        const auto bytes = readWholeFile(args[1]);
+        const auto bytes = readWholeFile(args[1], kLargestLearnerFile);
         if (!bytes) {
             std::fprintf(stderr, "quorvanta-course: cannot read %s\n", args[1].c_str());
             return 1;

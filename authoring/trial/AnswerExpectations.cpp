@@ -1,4 +1,5 @@
 #include "authoring/trial/AnswerExpectations.h"
+#include "authoring/trial/QuestionScripts.h"
 #include "authoring/trial/TrialReport.h"
 #include <cmath>
 #include <cstdio>
@@ -162,28 +163,18 @@ std::vector<SourceError> AnswerExpectations::check(const CourseSource& source, c
                                                    const std::function<std::string(const OutlineNode&)>& scriptName)
 {
     std::vector<SourceError> faults;
-    std::set<std::string> seen;
-    for (const OutlineNode& node : source.outline.nodes) {
-        if (node.record.nodeType != 2 || node.noScript)
-            continue;
-        const std::string file = source.outline.scriptFileOf(node);
-        if (!seen.insert(file).second)
-            continue;
-        const auto script = source.scripts.find(file);
-        if (script == source.scripts.end())
-            continue;
-        const std::string name = scriptName ? scriptName(node) : file;
-        const auto expectations = read(script->second, name, faults);
+    QuestionScripts::each(source, scriptName, [&](const std::string& script, const std::string& name) {
+        const auto expectations = read(script, name, faults);
         if (expectations.empty()) {
             faults.push_back({name, 0, 0, "the question has no \"' expect\" lines", true});
-            continue;
+            return;
         }
         bool full = false, less = false;
         // A message box (a missing picture) comes up on every run: it is told once per question.
         std::set<std::string> told;
         for (const auto& expectation : expectations) {
             std::vector<SourceError> found;
-            const auto result = replay(script->second, expectation, name, settings, keySteps, found);
+            const auto result = replay(script, expectation, name, settings, keySteps, found);
             for (auto& f : found)
                 if (!f.warning || told.insert(f.message).second)
                     faults.push_back(std::move(f));
@@ -196,6 +187,6 @@ std::vector<SourceError> AnswerExpectations::check(const CourseSource& source, c
                               "no expect line answers the question right (full marks)", true});
         if (!less)
             faults.push_back({name, expectations.front().line, 0, "no expect line gives a wrong answer", true});
-    }
+    });
     return faults;
 }

@@ -2,6 +2,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramStyle.h"
+#include "app/ProgramVersion.h"
 #include "app/PlaceholderWindows.h"
 #include "app/PreviewStart.h"
 #include "app/ProgramZoom.h"
@@ -38,10 +39,6 @@
 #include <optional>
 #include <variant>
 
-namespace {
-constexpr const char* kVersion = "1.7 9th November 1997";
-} // namespace
-
 int runQuorvanta(int argc, char* argv[])
 {
     const std::vector<std::string> args(argv, argv + argc);
@@ -55,7 +52,7 @@ int runQuorvanta(int argc, char* argv[])
         return 0;
     }
     if (cl.version) {
-        std::printf("Quorvanta %s\n", kVersion);
+        std::printf("Quorvanta %s\n", kProgramVersion);
         return 0;
     }
 
@@ -97,6 +94,8 @@ int runQuorvanta(int argc, char* argv[])
     QtProgramExit programExit;
     MediaStore media(MediaStore::defaultCandidates(cl.mediaFolder, folders.programFolder()));
     MediaVolume mediaVolume(media, prompter, programExit);
+    if (cl.mediaFolder && !cl.mediaFolder->empty())
+        mediaVolume.setChosenFolder(*cl.mediaFolder);
     std::optional<PreviewPlace> preview;
     if (!cl.preview.empty()) {
         auto found = findPreviewPlace(cl.preview, cl.previewTier, media);

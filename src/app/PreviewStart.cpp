@@ -13,7 +13,7 @@ std::variant<PreviewPlace, std::string> findPreviewPlace(const std::string& item
     item->tier = tier;
     if (!media.locate())
         return std::string("no course volume found; name one with --media DIR");
-    const auto bytes = media.readAll(CourseCatalogue::kCourseMapFile);
+    const auto bytes = media.readAll(CourseCatalogue::kCourseMapFile, FileLimit::atMost(CourseMap::kLargestFile));
     if (!bytes)
         return "the course map " + std::string(CourseCatalogue::kCourseMapFile) + " cannot be read";
     const auto map = parseCourseMap(*bytes);

@@ -23,6 +23,7 @@
 #include "tools/frmCalculatorReal.h"
 #include "tools/ToolClipboardText.h"
 #include "tools/frmNotes.h"
+#include "platform/Prompter.h"
 #include "tools/frmUnits.h"
 
 ProgramWindowFactory::ProgramWindowFactory(Services& services, CourseDataBase& course)
@@ -78,12 +79,6 @@ void ProgramWindowFactory::makeQuestionDialogs()
         w.move(desk.x() + WorkArea::kStaffRoomAt.x() - 10, desk.y() + WorkArea::kStaffRoomAt.y() + 18 + 188);
     };
     questionDialogs_ = std::make_unique<QuestionWindowDialogs>(services_, links);
-}
-
-void ProgramWindowFactory::closeFeedbackWindows()
-{
-    for (auto& [window, marking] : marking_)
-        marking->feedback->unloadAll();
 }
 
 PresenterPort* ProgramWindowFactory::createQuestion(QWidget* parent)
@@ -174,6 +169,10 @@ QWidget* ProgramWindowFactory::createUtilityWindow(int utility, QWidget* owner)
             }
         };
         hooks.decodeToolText = [](const std::string& text) { return decodeToolText(text); };
+        hooks.tell = [this](const std::string& text) {
+            if (services_.prompter)
+                services_.prompter->tell(text);
+        };
         return new frmNotes(*services_.clipboard, *services_.printer, std::move(hooks), owner);
     }
     case 5:

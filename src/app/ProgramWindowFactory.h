@@ -24,8 +24,6 @@ public:
     ProgramWindowFactory(Services& services, CourseDataBase& course);
     // The main window, once it exists: the new-learner dialog reaches the run through it.
     ~ProgramWindowFactory() override;
-    // Closes every feedback window (the exam clock ran out).
-    void closeFeedbackWindows() override;
     void setMainWindow(frmBackground* window)
     {
         mainWindow_ = window;

@@ -1,5 +1,6 @@
 #include "app/frmBackground.h"
 #include "app/Docking.h"
+#include "app/ExamClock.h"
 #include "app/LauncherProgram.h"
 #include "app/WorkArea.h"
 #include "app/frmSplashScreen.h"
@@ -10,6 +11,7 @@
 #include "app/frmFloatingWindow.h"
 #include "core/CourseRun.h"
 #include "course/CourseDataBase.h"
+#include "course/LearnerFile.h"
 #include "course/LearnerFileCommands.h"
 #include "course/LearnerRecord.h"
 #include "course/PreviewItem.h"
@@ -19,6 +21,7 @@
 #include "menu/frmProgress.h"
 #include "questions/frmExamOver.h"
 #include "core/EditTarget.h"
+#include "core/ExamTimeUp.h"
 #include "core/MediaVolume.h"
 #include "core/ProgramText.h"
 #include "core/RunWindows.h"
@@ -54,9 +57,10 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
-constexpr int kExamSeconds = 2700;
 constexpr int kPrintedText = 180;
 constexpr int kNotPrintedText = 181;
+constexpr int kNoLearningPointText = 283;
+constexpr int kNoQuestionText = 284;
 constexpr std::uint32_t kBreakInterval = 2700000;
 } // namespace
 
@@ -67,6 +71,18 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
     workArea_ = new WorkArea(this);
     setCentralWidget(workArea_);
     workArea_->loadPictures();
+    ExamClock::Hooks clock;
+    clock.show = [this](int seconds) { workArea_->setClock(seconds); };
+    clock.closeWindows = [this] {
+        if (services_.modalHost)
+            services_.modalHost->closeAll();
+    };
+    // Message boxes and the system's dialogs run loops of their own too.
+    clock.windowsOpen = [this] {
+        return (services_.modalHost && services_.modalHost->anyOpen()) || QApplication::activeModalWidget();
+    };
+    clock.examOver = [this] { examTimeRanOut(); };
+    examClock_ = std::make_unique<ExamClock>(*services_.scheduler, std::move(clock));
     buildMenus();
     buildContextMenus();
     connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int) { utilityToggle(-1); });
@@ -103,8 +119,9 @@ frmBackground::~frmBackground()
         services_.contextMenu = nullptr;
     if (services_.mediaVolume)
         services_.mediaVolume->setBeforeExit({});
+    examClock_.reset();
     if (services_.scheduler) {
-        for (auto id : {examTimer_, timer1_, timer2_})
+        for (auto id : {timer1_, timer2_})
             if (id)
                 services_.scheduler->stop(id);
     }
@@ -114,7 +131,9 @@ void frmBackground::buildMenus()
 {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text(1));
-    connect(file->addAction(text(2)), &QAction::triggered, this, [this] { openNewLearnerDialog(0); });
+    QAction* fileNew = file->addAction(text(2));
+    fileNew->setObjectName(QStringLiteral("mnuFileNew"));
+    connect(fileNew, &QAction::triggered, this, [this] { openNewLearnerDialog(0); });
     QAction* open = file->addAction(text(3));
     open->setObjectName(QStringLiteral("mnuFileOpen"));
     open->setShortcut(QKeySequence::Open);
@@ -151,7 +170,9 @@ void frmBackground::buildMenus()
     preferences->setObjectName(QStringLiteral("mnuPreferences"));
     connect(preferences, &QAction::triggered, this, &frmBackground::mnuPreferences_Click);
     file->addSeparator();
-    connect(file->addAction(text(9)), &QAction::triggered, this, &QWidget::close);
+    QAction* exit = file->addAction(text(9));
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* menu = bar->addMenu(text(10));
     mnureturn_ = menu->addAction(text(11));
@@ -275,7 +296,6 @@ bool frmBackground::readStartingState(const std::string& learnerFile)
         st.runState = "options";
         started_ = true;
     }
-    newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
     return true;
 }
 
@@ -332,7 +352,6 @@ void frmBackground::resumeFromOpenedFile()
     resumeFromFile_ = true;
     enableUtilities(kFalse);
     newLearnerDue_ = session().learnerReady != kTrue;
-    newLearnerDialogMode_ = session().learnerReady == kTrue ? kTrue : kFalse;
     executeProgram();
 }
 
@@ -372,6 +391,9 @@ void frmBackground::mnuPreferences_Click()
     dialog.prepare();
     services_.modalHost->runModal(dialog);
 
+    // Preferences and the pass mark live in the learner file: leaving must not drop them unasked.
+    if (!sameLearnerFileFields(before, st))
+        st.dataDirty = kTrue;
     const bool presenterShowing = st.lpShown == kTrue || st.questionShown == kTrue;
     if (st.backgroundColour != before.backgroundColour) {
         if (presenterShowing || floatingLP_ || floatingQ_) {
@@ -396,6 +418,9 @@ void frmBackground::mnuPreferences_Click()
 
 void frmBackground::takeABreak()
 {
+    if (examTimeUp())
+        return; // the exam is ending; the reminder comes at the end of the next item
+
     frmTakeABreak reminder(this, services_);
     centreWindow(reminder);
     services_.modalHost->runModal(reminder);
@@ -499,6 +524,10 @@ void frmBackground::executeProgram(const std::string& from)
             st.runState = from == "LP" ? "Q" : "LP";
     }
 
+    // The clock on the desk is the opened record's: its exam runs on, or there is none.
+    if (resumeFromFile_)
+        resumeExamClock();
+
     // Learning-point step. A file saved in the middle of a training question first rebuilds the
     // learning point behind it.
     if (st.runState == "LP" || (st.runState == "Q" && st.runMode == 1 && resumeFromFile_)) {
@@ -516,6 +545,10 @@ void frmBackground::executeProgram(const std::string& from)
                 topicMenu_->clearStaffRoomPicture();
             enableUtilities(kTrue);
             st.currentNode = st.previousNode;
+            // The saved question comes back beside its learning point, which must not offer it
+            // again: its "do the question" would move on to another learning point's question.
+            if (st.runState == "Q")
+                st.questionShown = kTrue;
         }
         st.previousNode = st.currentNode;
         st.currentNode = static_cast<std::int16_t>(course_.getDatabaseInformation(st.currentNode, 3));
@@ -551,7 +584,11 @@ void frmBackground::executeProgram(const std::string& from)
             if (topicMenu_)
                 topicMenu_->clearStaffRoomPicture();
             enableUtilities(kTrue);
-            if (st.runMode != 1)
+            // An exam takes its questions from its own list, not from the course walk: it
+            // carries on at its saved position whatever node the walk last stood on.
+            if (st.runMode == 3)
+                st.currentNode = 1;
+            else if (st.runMode != 1)
                 st.currentNode = st.previousNode;
         } else {
             st.carriedOver = kFalse;
@@ -564,6 +601,9 @@ void frmBackground::executeProgram(const std::string& from)
             if (st.runMode == 3) {
                 if (course_.examPosition() >= 17) {
                     st.currentNode = 0;
+                    // All sixteen are done: the clock stops before the window shows, so that it
+                    // cannot run out under it and end the exam a second time.
+                    examClock_->stop();
                     showExamOver();
                 } else
                     course_.getExamScript();
@@ -609,7 +649,7 @@ void frmBackground::executeProgram(const std::string& from)
     if (st.runState == "options") {
         unloadLearningPoint();
         st.formulaFieldActive = kFalse;
-        stopExamClock();
+        examClock_->stop();
         topicMenuShown_ = true;
         TopicMenuPort& menu = ensureTopicMenu();
         if (menu.window()->isHidden())
@@ -690,7 +730,7 @@ void frmBackground::showRunMode()
         if (st.runMode == 3) {
             Hourglass hourglass;
             course_.createExam();
-            startExamClock();
+            examClock_->start(ExamClock::kExamSeconds);
         }
         mnureturn_->setEnabled(true);
         st.scoreView = st.runMode == 1 ? 1 : 2;
@@ -746,9 +786,13 @@ void frmBackground::ensureFloatingWindow()
     });
 }
 
-void frmBackground::requestLP()
+bool frmBackground::requestLP()
 {
-    course_.getIndexScript();
+    // Whatever script was loaded last must not be shown in place of a page that is not there.
+    if (!course_.getIndexScript()) {
+        services_.prompter->tell(getText(kNoLearningPointText));
+        return false;
+    }
     ensureFloatingWindow();
     if (!floatingLP_) {
         floatingLP_ = factory_.createLearningPoint(floating_, false);
@@ -764,11 +808,15 @@ void frmBackground::requestLP()
         delete floatingQ_->window();
         floatingQ_ = nullptr;
     }
+    return true;
 }
 
-void frmBackground::requestQ()
+bool frmBackground::requestQ()
 {
-    course_.getIndexQScript();
+    if (!course_.getIndexQScript()) {
+        services_.prompter->tell(getText(kNoQuestionText));
+        return false;
+    }
     ensureFloatingWindow();
     if (!floatingQ_)
         floatingQ_ = factory_.createQuestion(floating_);
@@ -781,6 +829,7 @@ void frmBackground::requestQ()
         delete floatingLP_->window();
         floatingLP_ = nullptr;
     }
+    return true;
 }
 
 void frmBackground::mnureturn_click()
@@ -965,7 +1014,9 @@ void frmBackground::openNewLearnerDialog(VBool changeTier)
     dialog->prepare();
     services_.modalHost->runModal(*dialog->window());
     dialog.reset();
-    newLearnerDialogMode_ = st.learnerReady == kTrue ? kTrue : kFalse;
+    // Timer1 opens the next one in the mode this one left: a confirmed tier makes a learner who
+    // can later only change tier (the dialog then asks before a new record replaces the marks).
+    newLearnerDialogMode_ = st.changeTierMode != 0 ? kTrue : kFalse;
     workArea_->setStaffRoomVisible(true);
     workArea_->update();
 }
@@ -1000,39 +1051,22 @@ void frmBackground::timer2Fired()
 // ---------------------------------------------------------------------------------------------
 // Exam clock
 
-void frmBackground::startExamClock()
+void frmBackground::resumeExamClock()
 {
-    session().examSecondsLeft = kExamSeconds;
-    workArea_->setClock(kExamSeconds);
-    if (examTimer_)
-        services_.scheduler->stop(examTimer_);
-    examTimer_ = services_.scheduler->start(1000, true, [this] { examTimer_Timer(); });
+    const SessionState& st = session();
+    if (st.runMode == 3 && st.runState == "Q")
+        examClock_->start(st.examSecondsLeft);
+    else
+        examClock_->stop();
 }
 
-void frmBackground::stopExamClock()
+void frmBackground::examTimeRanOut()
 {
-    if (examTimer_)
-        services_.scheduler->stop(examTimer_);
-    examTimer_ = 0;
-    session().examSecondsLeft = -1;
-    workArea_->setClock(-1);
-}
-
-void frmBackground::examTimer_Timer()
-{
-    SessionState& st = session();
-    if (st.examSecondsLeft == -1)
-        return;
-    st.examSecondsLeft = static_cast<std::int16_t>(st.examSecondsLeft - 1);
-    workArea_->setClock(st.examSecondsLeft);
-    if (st.examSecondsLeft <= 0) {
-        services_.scheduler->stop(examTimer_);
-        examTimer_ = 0;
-        frmProgress::closeOpenWindow();
-        factory_.closeFeedbackWindows();
-        showExamOver();
+    showExamOver();
+    // The exam may already have given way to the topic menu, where "Return to menu" would leave
+    // the program.
+    if (!topicMenuShown_)
         mnureturn_click();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1097,11 +1131,13 @@ void frmBackground::mnuCtrl_Click(int entry)
         break;
     case 4:
         st.useWeighting = st.useWeighting == kTrue ? kFalse : kTrue;
+        st.dataDirty = kTrue;
         if (topicMenu_)
             topicMenu_->updateScoreBoard();
         break;
     case 5:
         st.scoreView = st.scoreView == 1 ? 2 : 1;
+        st.dataDirty = kTrue;
         if (topicMenu_)
             topicMenu_->updateScoreBoard();
         break;
@@ -1117,6 +1153,7 @@ void frmBackground::mnuCtrl_Click(int entry)
         break;
     case 9:
         st.playSound = st.playSound == kTrue ? kFalse : kTrue;
+        st.dataDirty = kTrue;
         if (lp_ && st.lpShown == kTrue)
             lp_->stopSound();
         if (floatingLP_)

@@ -6,12 +6,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CourseRun;
 struct PreviewPlace;
 class CourseDataBase;
+class ExamClock;
 class LearnerFileCommands;
 class DialogPort;
 class PresenterPort;
@@ -54,8 +56,8 @@ public:
     void executeProgram(const std::string& from = {}) override;
     void showRunMode();
     void showLPForQ();
-    void requestLP() override;
-    void requestQ() override;
+    bool requestLP() override;
+    bool requestQ() override;
     // The take-a-break reminder; OK ends the session through the closing path.
     void takeABreak() override;
     void mnureturn_click();
@@ -137,7 +139,7 @@ private:
     std::array<QPointer<QWidget>, 6> utilityWindows_{};
     std::vector<QPointer<QWidget>> openedWindows_;
 
-    Scheduler::TimerId examTimer_ = 0;
+    std::unique_ptr<ExamClock> examClock_;
     Scheduler::TimerId timer1_ = 0;
     Scheduler::TimerId timer2_ = 0;
 
@@ -168,9 +170,11 @@ private:
     // The exam-over window with the exam's score and grade.
     void showExamOver();
     void ensureFloatingWindow();
-    void startExamClock();
-    void stopExamClock();
-    void examTimer_Timer();
+    // A learner file was opened: an exam it holds runs on from its saved seconds; anything else
+    // runs without the clock.
+    void resumeExamClock();
+    // The exam clock ran out and every window has unwound: the exam ends.
+    void examTimeRanOut();
     bool printerAvailable() const;
     // File > Print: the learning point on show, as a printout of its key points.
     void mnuFilePrint_Click();

@@ -5,9 +5,14 @@
 #include "platform/Cp1252.h"
 #include <QCloseEvent>
 
+namespace {
+constexpr int kLearningPointCaption = 58;
+constexpr int kQuestionCaption = 285;
+} // namespace
+
 frmFloatingWindow::frmFloatingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(cp1252ToUnicode(getText(58)));
+    setWindowTitle(cp1252ToUnicode(getText(kLearningPointCaption)));
     setAccessibleName(windowTitle());
 }
 
@@ -20,7 +25,7 @@ void frmFloatingWindow::hold(PresenterPort& presenter, Holds what)
     setFixedSize(w.size());
     holds_ = what;
     // The caption says what the window holds.
-    setWindowTitle(what == Holds::Question ? QStringLiteral("Question") : cp1252ToUnicode(getText(58)));
+    setWindowTitle(cp1252ToUnicode(getText(what == Holds::Question ? kQuestionCaption : kLearningPointCaption)));
     setAccessibleName(windowTitle());
     w.show();
 }

@@ -1,5 +1,6 @@
 #include "app/frmSplashScreen.h"
 #include "app/Docking.h"
+#include "app/ProgramVersion.h"
 #include "core/ProgramText.h"
 #include "platform/Cp1252.h"
 #include "platform/graphics/FontChoice.h"
@@ -10,11 +11,13 @@
 
 namespace {
 constexpr int kMargin = 5;
-constexpr int kSecondColumn = 150;
-constexpr int kRows = 19;
-constexpr int kWidth = 340;
-
-std::string heading(int textNumber) { return "#u" + getText(textNumber); }
+constexpr int kWidth = 420;
+constexpr int kProductName = 61;
+constexpr int kVersionCaption = 280;
+// The program's description, its licence, who made it and what it is built with.
+constexpr int kDescription = 274;
+constexpr int kLicence[] = {275, 276};
+constexpr int kCredits[] = {277, 278, 279};
 
 QFont creditFont(bool bold, bool underline)
 {
@@ -34,10 +37,10 @@ frmSplashScreen::frmSplashScreen(QWidget* parent) : QDialog(parent), lines_(layO
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    const int creditsBottom = kMargin + kRows * kLineHeight;
+    const int creditsBottom = kMargin + static_cast<int>(lines_.size()) * kLineHeight;
     version_ = new QLabel(this);
     version_->setObjectName(QStringLiteral("lblVersion"));
-    version_->setText(tr("Version") + " " + QString::fromLatin1(kVersion));
+    version_->setText(cp1252ToUnicode(getText(kVersionCaption)) + " " + QString::fromLatin1(kProgramVersion));
     version_->setFont(creditFont(false, false));
     version_->setGeometry(kMargin, creditsBottom + 10, kWidth - 2 * kMargin, 16);
 
@@ -56,63 +59,37 @@ frmSplashScreen::frmSplashScreen(QWidget* parent) : QDialog(parent), lines_(layO
 
 std::vector<std::string> frmSplashScreen::creditLines()
 {
-    // The people named are the team of this program; the layout wants exactly 27 lines.
-    return {
-        "#b" + getText(61),                  // 1
-        "Maths for the three-tier exam",     // 2
-        "",                                  // 3
-        heading(163),                        // 4  Producer
-        "Helen Marsh-Tully",                 // 5
-        "",                                  // 6
-        heading(164),                        // 7  Design
-        "Owen Pritchard",                    // 8
-        "Gwen Haddley",                      // 9
-        "Samir Castell",                     // 10
-        "",                                  // 11
-        heading(165),                        // 12 Programming
-        "Martin Ashcombe",                   // 13
-        "Priya Lakeland",                    // 14
-        heading(166),                        // 15 Maths content, second column beside 12
-        "Dr Ruth Allingham",                 // 16
-        "Kevin Orme",                        // 17
-        "",                                  // 18
-        heading(167),                        // 19 Artwork
-        "Sally Brennick",                    // 20
-        heading(168),                        // 21 Animation
-        "Jake Fenwright",                    // 22
-        "",                                  // 23 second column beside 18
-        heading(169),                        // 24 Voices
-        "Carol Dunstable, Neil Oakes",       // 25
-        heading(170),                        // 26 With thanks to
-        "Ashgrove School, Kelby",            // 27
-    };
+    // Only what is true of this program: its name, what it is, its licence and its makers. Every
+    // line is a program text.
+    std::vector<std::string> lines{"#b" + getText(kProductName), getText(kDescription), ""};
+    for (int text : kLicence)
+        lines.push_back(getText(text));
+    lines.emplace_back();
+    for (int text : kCredits)
+        lines.push_back(getText(text));
+    return lines;
 }
 
 std::vector<frmSplashScreen::CreditLine> frmSplashScreen::layOut(const std::vector<std::string>& lines)
 {
     std::vector<CreditLine> out;
     int y = kMargin;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        if (number == 15)
-            y -= 36;
-        if (number == 23)
-            y -= 60;
-        CreditLine line;
-        line.x = (number >= 15 && number <= 17) || (number >= 23 && number <= 27) ? kSecondColumn : kMargin;
-        line.y = y;
-        std::string text = lines[i];
+    for (const std::string& line : lines) {
+        CreditLine credit;
+        credit.x = kMargin;
+        credit.y = y;
+        std::string text = line;
         const std::string marker = text.substr(0, 2);
         if (marker == "#b" || marker == "#B") {
-            line.bold = true;
+            credit.bold = true;
             text.erase(0, 2);
         } else if (marker == "#u" || marker == "#U") {
-            line.bold = true;
-            line.underline = true;
+            credit.bold = true;
+            credit.underline = true;
             text.erase(0, 2);
         }
-        line.text = std::move(text);
-        out.push_back(std::move(line));
+        credit.text = std::move(text);
+        out.push_back(std::move(credit));
         y += kLineHeight;
     }
     return out;

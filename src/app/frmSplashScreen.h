@@ -6,13 +6,12 @@
 class QLabel;
 class QPushButton;
 
-// The About window: the program's title and the people who made it, in two columns, the version
-// and OK. Shown modally, centred on the screen.
+// The About window: the program's name and what it is, its licence and its makers, the version of
+// this build and OK. Shown modally, centred on the screen.
 class frmSplashScreen : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kVersion = "1.7 9th November 1997";
-    static constexpr int kLineHeight = 12;
+    static constexpr int kLineHeight = 14;
 
     // One credit line where it is drawn: "#b" lines bold, "#u" lines bold and underlined.
     struct CreditLine {
@@ -25,10 +24,10 @@ public:
 
     explicit frmSplashScreen(QWidget* parent = nullptr);
 
-    // The lines the window draws: title, section headings (program texts 163-170) and names.
+    // The lines the window draws, all of them program texts: the name in bold, what the program
+    // is, its licence and who made it with what.
     static std::vector<std::string> creditLines();
-    // Positions from 5 pixels in from the top-left corner, one line under the other; lines 15-17
-    // and 23-27 form a second column 150 pixels from the left, lines 15 and 23 first moving up.
+    // Positions from 5 pixels in from the top-left corner, one line under the other.
     static std::vector<CreditLine> layOut(const std::vector<std::string>& lines);
 
     QLabel* versionLabel() const { return version_; }

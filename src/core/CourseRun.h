@@ -24,8 +24,9 @@ public:
     // precedes a question).
     virtual void saveSearches() = 0;
     virtual void restoreSearches() = 0;
-    virtual void getIndexScript() = 0;
-    virtual void getIndexQScript() = 0;
+    // False when the index position names nothing to open (nothing is loaded then).
+    virtual bool getIndexScript() = 0;
+    virtual bool getIndexQScript() = 0;
 
     // Learner record.
     virtual void newUserProfile() = 0;

@@ -1,5 +1,5 @@
 #include "core/ProgramText.h"
-#include "platform/MediaStore.h"
+#include "platform/RegularFile.h"
 #include "platform/Prompter.h"
 #include <stdexcept>
 
@@ -36,7 +36,7 @@ const std::string& ProgramText::getText(int n)
 void ProgramText::load()
 {
     attempted_ = true; // set first: a failed load is never tried again
-    auto bytes = readWholeFile(file_);
+    auto bytes = readWholeFile(file_, kLargestFile);
     if (!bytes) {
         if (prompter_)
             prompter_->tell("Unable to load program language file.");

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,8 @@ class Prompter;
 class ProgramText {
 public:
     static constexpr int kCount = 300;
+    // The largest text file read: 500 lines of the longest texts fit many times over.
+    static constexpr std::size_t kLargestFile = 1024 * 1024;
 
     void configure(std::filesystem::path file, Prompter* prompter);
     // Program text n, 0 <= n <= 300; text 0 is always empty. Throws std::out_of_range above 300.

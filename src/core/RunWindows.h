@@ -57,8 +57,6 @@ public:
     // The window of a utility (0 calculator, 1 units, 2 equation editor, 3 key steps, 4 notepad,
     // 5 index), owned by `owner`; nothing when the program has no such window.
     virtual QWidget* createUtilityWindow(int /*utility*/, QWidget* /*owner*/) { return nullptr; }
-    // Closes the Correct, Wrong and Note windows (the exam clock ran out).
-    virtual void closeFeedbackWindows() {}
     // Prints the docked learning point, whose script this is, through `printer` as one document
     // (the printer is already chosen). False when printing failed or the program cannot print
     // learning points.

@@ -8,6 +8,7 @@
 #include "course/ScriptStore.h"
 #include "platform/ProgramExit.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFile.h"
 #include <functional>
 
 CourseCatalogue::CourseCatalogue(CourseTree& tree, ScriptStore& scripts, LearnerRecord& record, SessionState& state,
@@ -35,7 +36,7 @@ bool CourseCatalogue::load()
 {
     tree_ = CourseTree();
     for (;;) {
-        const auto bytes = media_.readMediaFile(kCourseMapFile, 188);
+        const auto bytes = media_.readMediaFile(kCourseMapFile, 188, FileLimit::atMost(CourseMap::kLargestFile));
         if (!bytes)
             return false;
         CourseMapError error;

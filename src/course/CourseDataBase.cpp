@@ -32,15 +32,16 @@ void CourseDataBase::saveSearches() { scripts_.saveSearches(); }
 
 void CourseDataBase::restoreSearches() { scripts_.restoreSearches(); }
 
-void CourseDataBase::getIndexScript() { scripts_.getIndexScript(); }
+bool CourseDataBase::getIndexScript() { return scripts_.getIndexScript(); }
 
-void CourseDataBase::getIndexQScript() { scripts_.getIndexQScript(); }
+bool CourseDataBase::getIndexQScript() { return scripts_.getIndexQScript(); }
 
 void CourseDataBase::newUserProfile()
 {
     // The first use of the catalogue reads the course map.
     catalogue_.ensureLoaded();
     record_->newUserProfile(state_);
+    fileCommands_.forgetOpenFile();
 }
 
 void CourseDataBase::createCStructure() { catalogue_.createCStructure(); }

@@ -29,8 +29,8 @@ public:
     int examPosition() override;
     void saveSearches() override;
     void restoreSearches() override;
-    void getIndexScript() override;
-    void getIndexQScript() override;
+    bool getIndexScript() override;
+    bool getIndexQScript() override;
     void newUserProfile() override;
     void createCStructure() override;
     int getUserProfile(const std::string& path) override;

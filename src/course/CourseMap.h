@@ -19,6 +19,10 @@ struct CourseMapRecord {
 
 // The course map file, "mathdemo\database\treeView.map".
 struct CourseMap {
+    // The largest course map read: tens of thousands of records with long captions fit inside it;
+    // the counts alone could describe a gigabyte.
+    static constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
+
     std::array<std::int16_t, 4> reserved{};
     std::int16_t nextFreeId = 0;    // the script ID the next added item would get
     std::vector<CourseMapRecord> records;

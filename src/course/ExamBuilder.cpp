@@ -7,18 +7,18 @@
 #include "course/ScriptFile.h"
 #include "course/ScriptStore.h"
 #include "course/ScriptWords.h"
+#include "course/TierWeight.h"
 #include "platform/Prompter.h"
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <random>
 #include <vector>
 
 namespace {
 // Every learning point of a tier has exactly two questions of that tier, numbered 2k - 1 and 2k
-// within the subject's range; a number and its partner would give both questions of one
-// learning point. Numbers 2j and 2j + 1 share a pair (1 pairs with 0).
-int pairOf(int n) { return n / 2; }
+// (each subject's range starts after an even number), so a number and its partner, 1 and 2, 3 and
+// 4, ..., are the two questions of one learning point.
+int learningPointOf(int n) { return (n + 1) / 2; }
 } // namespace
 
 ExamBuilder::ExamBuilder(CourseCatalogue& catalogue, ScriptStore& scripts, LearnerRecord& record, SessionState& state,
@@ -49,13 +49,19 @@ void ExamBuilder::drawSubject(int subject, int base, int learningPoints)
     for (int slot = 0; slot < 4; ++slot) {
         int candidate = 0;
         if (range > 0) {
-            // Numbers of the range whose pair is still free. A subject with fewer than three
-            // learning points cannot give four such numbers: it then takes any number of its
-            // range, so a question may come twice.
-            std::vector<int> free;
-            for (int n = base + 1; n <= base + range; ++n)
-                if (std::none_of(chosen.begin(), chosen.end(), [&](int c) { return pairOf(c) == pairOf(n); }))
-                    free.push_back(n);
+            // Numbers of the range whose learning point has no question in the exam yet. A subject
+            // with fewer than four learning points cannot give four such numbers: it then takes a
+            // question not drawn yet, and only a subject with a single question repeats it.
+            const auto freeOf = [&](auto same) {
+                std::vector<int> free;
+                for (int n = base + 1; n <= base + range; ++n)
+                    if (std::none_of(chosen.begin(), chosen.end(), [&](int c) { return same(c, n); }))
+                        free.push_back(n);
+                return free;
+            };
+            std::vector<int> free = freeOf([](int a, int b) { return learningPointOf(a) == learningPointOf(b); });
+            if (free.empty())
+                free = freeOf([](int a, int b) { return a == b; });
             // Drawing from the free numbers is the same as drawing from the range again until a
             // free one comes up, without depending on the luck of the draw to finish.
             const double r = std::clamp(random_(), 0.0, 0.999999999);
@@ -107,13 +113,7 @@ int ExamBuilder::tierWeight(const std::string& script) const
     ScriptWords words;
     splitScriptLine(std::string_view(script).substr(at, lineEnd == std::string::npos ? lineEnd : lineEnd - at), ",",
                     words);
-    if (words.count != 4)
-        return 1;
-    const int argument = state_.tier == 1 ? 4 : state_.tier == 2 ? 3 : 2;
-    const std::string& text = words.arg(argument);
-    int weight = 0;
-    std::from_chars(text.data(), text.data() + text.size(), weight);
-    return std::clamp(weight, 0, 255);
+    return TierWeight::read(words, state_.tier).value_or(1);
 }
 
 void ExamBuilder::createExam()
@@ -139,6 +139,8 @@ void ExamBuilder::createExam()
     state_.scriptPath = rememberedPath;
     state_.scriptNodeType = rememberedType;
     record_.examBuilt = kTrue;
+    // The exam is the learner's from its first question: leaving must offer to save it.
+    state_.dataDirty = kTrue;
 }
 
 bool ExamBuilder::getExamScript()

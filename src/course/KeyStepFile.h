@@ -22,6 +22,9 @@ namespace KeyStepFile {
 constexpr const char* kPath = "mathdemo\\database\\kPData.txt";
 // The longest text the 16-bit count can describe.
 constexpr std::size_t kMaxLength = 32767;
+// The largest key-step file read: the count, the longest text and room for bytes after the text,
+// which the program ignores.
+constexpr std::size_t kLargestFile = 64 * 1024;
 // The widest number characters 3 to 11 can hold.
 constexpr int kMaxNumber = 999999999;
 

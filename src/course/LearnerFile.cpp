@@ -2,6 +2,7 @@
 #include "core/SessionState.h"
 #include "course/ByteReader.h"
 #include "course/ByteWriter.h"
+#include "course/LearnerFileCheck.h"
 #include "course/LearnerRecord.h"
 #include <memory>
 
@@ -112,15 +113,28 @@ std::string writeLearnerFile(const LearnerRecord& record, const SessionState& st
     return writing.out.take();
 }
 
-LearnerFileStatus readLearnerFile(std::string_view bytes, LearnerRecord& record, SessionState& state)
+LearnerFileStatus readLearnerFile(std::string_view bytes, LearnerRecord& record, SessionState& state, bool* repaired)
 {
+    if (repaired)
+        *repaired = false;
     // The header first, as the program always has: signature, then version.
     {
         ByteReader header(bytes);
         std::string version, signature;
         header.string(version);
         header.string(signature);
-        if (!header.ok() || signature != LearnerRecord::kSignature)
+        if (!header.ok()) {
+            // Cut short inside the header of this program's own learner file: a damaged learner
+            // file, not somebody else's.
+            ByteWriter ours;
+            ours.string(LearnerRecord::kVersion);
+            ours.string(LearnerRecord::kSignature);
+            const std::string expected = ours.take();
+            return !bytes.empty() && std::string_view(expected).substr(0, bytes.size()) == bytes
+                       ? LearnerFileStatus::Damaged
+                       : LearnerFileStatus::WrongSignature;
+        }
+        if (signature != LearnerRecord::kSignature)
             return LearnerFileStatus::WrongSignature;
         if (version != LearnerRecord::kVersion)
             return LearnerFileStatus::WrongVersion;
@@ -132,7 +146,27 @@ LearnerFileStatus readLearnerFile(std::string_view bytes, LearnerRecord& record,
     layout(reading, *scratchRecord, scratchState);
     if (!reading.in.ok())
         return LearnerFileStatus::Damaged;
+    const LearnerFileCheck::Verdict verdict = LearnerFileCheck::check(*scratchRecord, scratchState);
+    if (verdict == LearnerFileCheck::Verdict::Damaged)
+        return LearnerFileStatus::ImpossibleValues;
+    if (repaired)
+        *repaired = verdict == LearnerFileCheck::Verdict::Repaired;
     record = std::move(*scratchRecord);
     state = std::move(scratchState);
     return LearnerFileStatus::Loaded;
+}
+
+void copyLearnerFileFields(const SessionState& from, SessionState& to)
+{
+    // Through the file's own list of fields, so that a field added to the file is never missed.
+    auto scratch = std::make_unique<LearnerRecord>();
+    const std::string bytes = writeLearnerFile(*scratch, from);
+    Reading reading{ByteReader(bytes)};
+    layout(reading, *scratch, to);
+}
+
+bool sameLearnerFileFields(const SessionState& a, const SessionState& b)
+{
+    const auto scratch = std::make_unique<LearnerRecord>();
+    return writeLearnerFile(*scratch, a) == writeLearnerFile(*scratch, b);
 }

@@ -8,17 +8,14 @@
 #include "platform/FileDialogs.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Prompter.h"
-#include <QFile>
+#include "course/AtomicFile.h"
+#include <cerrno>
 
 namespace {
 const char* const kFilterName = "Quorvanta data files";
 const char* const kFilterPattern = "*.QVM";
 
-// The file name as the learner sees it in messages.
-std::string titleOf(const std::filesystem::path& path)
-{
-    return unicodeToCp1252(QFile::decodeName(path.filename().c_str()));
-}
+std::string titleOf(const std::filesystem::path& path) { return LearnerProfileStore::titleOf(path); }
 } // namespace
 
 LearnerFileCommands::LearnerFileCommands(LearnerProfileStore& store, CourseCatalogue& catalogue,
@@ -71,15 +68,57 @@ bool LearnerFileCommands::fileOpen()
         state_.dataDirty = wasDirty;
         return false;
     }
-    if (store_.getUserProfile(chosen->string()) != 1) {
+    if (openLearnerFile(*chosen) != 1) {
         // The learner in memory is unchanged, and so is whether it needs saving.
         state_.dataDirty = wasDirty;
         return false;
     }
-    adoptOpenedFile(*chosen);
     if (hooks_.resumeFromFile)
         hooks_.resumeFromFile();
     return true;
+}
+
+bool LearnerFileCommands::isOpenFile(const std::filesystem::path& path) const
+{
+    if (openFile_.empty())
+        return false;
+    // The same file under another name (a link, another spelling of the folder), or the same
+    // name when the file has gone from the disk since.
+    std::error_code ec;
+    if (std::filesystem::equivalent(path, openFile_, ec) && !ec)
+        return true;
+    const auto normal = [](const std::filesystem::path& p) {
+        std::error_code ignored;
+        return std::filesystem::absolute(p, ignored).lexically_normal();
+    };
+    return normal(path) == normal(openFile_);
+}
+
+int LearnerFileCommands::openLearnerFile(const std::filesystem::path& path)
+{
+    // The lock first, so that no other copy can save between our reading and our locking. The
+    // file this copy has open already is locked by this copy.
+    const bool alreadyOpen = isOpenFile(path);
+    LearnerFileLock lock;
+    bool readOnly = alreadyOpen && readOnly_;
+    if (!alreadyOpen && lock.lock(path) == LearnerFileLock::Outcome::InUse) {
+        const auto answer = prompter_.ask(LearnerProfileStore::namingFile(kInUseOpenText, path), PromptButtons::YesNo,
+                                          PromptIcon::Warning);
+        if (answer != PromptAnswer::Yes)
+            return 0;
+        readOnly = true;
+    }
+    const int result = store_.getUserProfile(path.string());
+    if (result != 1)
+        return result;  // a lock just taken goes with `lock`; the open file keeps its own
+    if (!alreadyOpen) {
+        lock_ = std::move(lock);
+        openFile_ = path;
+    }
+    readOnly_ = readOnly;
+    stamp_ = FileStamp::of(path);
+    adoptOpenedFile(path);
+    return 1;
 }
 
 void LearnerFileCommands::adoptOpenedFile(const std::filesystem::path& path)
@@ -91,29 +130,64 @@ void LearnerFileCommands::adoptOpenedFile(const std::filesystem::path& path)
     state_.fastForward = kTrue;
 }
 
-int LearnerFileCommands::openFromCommandLine(const std::string& path)
+int LearnerFileCommands::openFromCommandLine(const std::string& path) { return openLearnerFile(path); }
+
+void LearnerFileCommands::forgetOpenFile()
 {
-    const int result = store_.getUserProfile(path);
-    if (result == 1)
-        adoptOpenedFile(path);
-    return result;
+    lock_.release();
+    openFile_.clear();
+    readOnly_ = false;
+    stamp_.reset();
+}
+
+std::string LearnerFileCommands::saveFailedMessage(const std::filesystem::path& path, const WriteFailure& failure)
+{
+    const std::string start = std::string(kSaveFailedStart) + " '" + titleOf(path) + "'";
+    if (failure.code == ENOSPC || failure.code == EDQUOT)
+        return start + ". " + kDiskFullAdvice + " " + kTryAgain;
+    return start + " (" + failure.reason + "). " + kTryAgain;
 }
 
 bool LearnerFileCommands::saveTo(const std::string& path)
 {
-    if (store_.putUserProfile(path)) {
-        state_.lastSaveSucceeded = kTrue;
-        return true;
-    }
-    prompter_.tell(kSaveFailed, PromptIcon::Error);
     state_.lastSaveSucceeded = kFalse;
-    return false;
+    const bool openFile = isOpenFile(path);
+    // Any file but the one this copy holds locked must not be in use by another copy; the lock is
+    // taken before writing and kept once the file is the learner's.
+    const bool needsLock = !openFile || !lock_.held();
+    LearnerFileLock lock;
+    if (needsLock && lock.lock(path) == LearnerFileLock::Outcome::InUse) {
+        prompter_.tell(LearnerProfileStore::namingFile(kInUseSaveText, path), PromptIcon::Error);
+        return false;
+    }
+    // Somebody else's save since this copy last read or wrote the file is not written over
+    // without asking.
+    if (openFile && stamp_) {
+        const auto onDisk = FileStamp::of(path);
+        if (onDisk && *onDisk != *stamp_ &&
+            prompter_.ask(LearnerProfileStore::namingFile(kChangedOnDiskText, path), PromptButtons::YesNo,
+                          PromptIcon::Warning) != PromptAnswer::Yes)
+            return false;
+    }
+    if (!store_.putUserProfile(path)) {
+        prompter_.tell(saveFailedMessage(path, store_.lastFailure()), PromptIcon::Error);
+        return false;
+    }
+    if (needsLock) {
+        lock_ = std::move(lock);
+        openFile_ = path;
+        readOnly_ = false;
+    }
+    stamp_ = FileStamp::of(path);
+    state_.lastSaveSucceeded = kTrue;
+    return true;
 }
 
 bool LearnerFileCommands::fileSave()
 {
     state_.lastSaveSucceeded = kTrue;
-    if (state_.dataFilePath.empty())
+    // A read-only learner never writes over the file it came from: Save asks for another name.
+    if (state_.dataFilePath.empty() || readOnly_)
         return fileSaveAs();
     return saveTo(state_.dataFilePath);
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "course/AtomicFile.h"
+#include "course/FileStamp.h"
+#include "course/LearnerFileLock.h"
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,10 +17,22 @@ struct SessionState;
 
 // File > New, Open, Save and Save As, and the save question asked before the learner's changes
 // could be lost. The main window calls these from its menus and supplies what only it can do.
+//
+// The learner's file is locked while it is open (LearnerFileLock): a second copy of the program
+// is told the file is in use and may open it read-only, and a read-only learner is never saved
+// over that file (Save asks for another name). No save writes over a file that has changed on
+// disk since it was read or saved without asking first.
 class LearnerFileCommands {
 public:
-    static constexpr const char* kSaveFailed =
-        "Failed to save your data. Make sure you have enough disk space. Please try again.";
+    // The save failure messages: the first names the file, then comes the system's reason, or the
+    // disk-space advice when the disk (or the learner's share of it) is full.
+    static constexpr const char* kSaveFailedStart = "Failed to save your data in";
+    static constexpr const char* kDiskFullAdvice = "Make sure you have enough disk space.";
+    static constexpr const char* kTryAgain = "Please try again.";
+    // Program texts, each followed by a blank and the file's name in quotes.
+    static constexpr int kInUseOpenText = 298;   // Yes: open read-only, No: do not open
+    static constexpr int kInUseSaveText = 297;
+    static constexpr int kChangedOnDiskText = 296; // Yes: save over it, No: do not save
 
     struct Hooks {
         // File > New: the main window's new-learner dialog (argument 0: a new learner).
@@ -48,6 +63,14 @@ public:
     // Offers to save unsaved changes (Yes, No, Cancel); true when the caller may go on.
     bool askToSaveDataFirst();
 
+    // The learner in memory is no longer the open file's (a new learner record was made): its
+    // lock is given up at once so that another copy may open it.
+    void forgetOpenFile();
+    // The learner's file was opened read-only (it is in use elsewhere).
+    bool readOnly() const { return readOnly_; }
+    // The save failure message for the file at `path`.
+    static std::string saveFailedMessage(const std::filesystem::path& path, const WriteFailure& failure);
+
     // The request the Open and Save As dialogs are shown with.
     FileDialogRequest openRequest() const;
     FileDialogRequest saveRequest() const;
@@ -61,7 +84,16 @@ private:
     Prompter& prompter_;
     const ProgramFolders& folders_;
     Hooks hooks_;
+    // The open learner file: its lock (none when read-only or when no lock can be made there) and
+    // the version on disk this copy last read or wrote.
+    std::filesystem::path openFile_;
+    LearnerFileLock lock_;
+    bool readOnly_ = false;
+    std::optional<FileStamp> stamp_;
 
     bool saveTo(const std::string& path);
+    // Opens a learner file, taking its lock first; 1 loaded, anything else not (pupil told).
+    int openLearnerFile(const std::filesystem::path& path);
     void adoptOpenedFile(const std::filesystem::path& path);
+    bool isOpenFile(const std::filesystem::path& path) const;
 };

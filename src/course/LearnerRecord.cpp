@@ -1,4 +1,6 @@
 #include "course/LearnerRecord.h"
+#include "course/LearnerFile.h"
+#include <memory>
 
 std::uint8_t LearnerRecord::selection(CoursePosition p) const
 {
@@ -26,12 +28,27 @@ void LearnerRecord::setToggle(CoursePosition p, std::uint8_t value)
 
 void LearnerRecord::newUserProfile(SessionState& state)
 {
-    version = kVersion;
-    signature = kSignature;
+    // Nothing of the last learner may pass to the next one: no notes, no exam, no question
+    // toggles, no place in the course. The learner starts as a file the course tool makes for a
+    // new learner does; only the session's own fields (not in the file) stay.
+    *this = *std::make_unique<LearnerRecord>();  // a large record: built on the heap
+    copyLearnerFileFields(SessionState(), state);
     state.dataFilePath.clear();
     state.dataFileTitle.clear();
     state.menuPath.fill(0);
     state.menuLevel = 1;
+    resetSelections();
+    state.runMode = 1;
+    state.runState = "options";
+    state.tier = 4;
+    state.scoreView = 1;
+    utilityPlacement.fill(0);
+    scores.clear();
+    resetPreference(state);
+}
+
+void LearnerRecord::resetSelections()
+{
     // The first topics of each subject area start checked; topic slot 7 is left as it is.
     for (int s = 0; s <= 4; ++s)
         for (int g = 0; g <= 6; ++g)
@@ -40,13 +57,6 @@ void LearnerRecord::newUserProfile(SessionState& state)
                     const bool checked = (s <= 1 && g <= 1 && t <= 2) || (s >= 2 && g <= 1 && t <= 1);
                     setSelection({s, g, t, o}, checked ? 3 : 2);
                 }
-    state.runMode = 1;
-    state.runState = "options";
-    state.tier = 4;
-    state.scoreView = 1;
-    utilityPlacement.fill(0);
-    scores.clear();
-    resetPreference(state);
 }
 
 void LearnerRecord::resetPreference(SessionState& state)

@@ -41,8 +41,11 @@ struct LearnerRecord {
     std::uint8_t toggle(CoursePosition p) const;
     void setToggle(CoursePosition p, std::uint8_t value);
 
-    // A new learner's values (newUserProfile); the fields it does not name keep their values.
+    // A new learner's record (newUserProfile): every field of the learner file, in the record and
+    // in the session, takes a new learner's value; the session's other fields stay.
     void newUserProfile(SessionState& state);
+    // A new learner's topic-menu selections.
+    void resetSelections();
     // The preference defaults, also the Defaults button of the preferences dialog.
     static void resetPreference(SessionState& state);
 

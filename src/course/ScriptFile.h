@@ -6,6 +6,8 @@
 namespace ScriptFile {
 // The longest script a file can hold.
 constexpr std::size_t kMaxLength = 32767;
+// The largest script file: its count and the longest script. Anything larger is no script file.
+constexpr std::size_t kLargestFile = 2 + kMaxLength;
 
 // Throws std::length_error for a script longer than kMaxLength.
 std::string encode(std::string_view script);

@@ -5,6 +5,7 @@
 #include "course/CourseTree.h"
 #include "course/ScriptFile.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFile.h"
 
 ScriptStore::ScriptStore(const CourseTree& tree, SessionState& state, MediaVolume& media, Prompter& prompter)
     : tree_(tree), state_(state), media_(media), prompter_(prompter)
@@ -13,7 +14,7 @@ ScriptStore::ScriptStore(const CourseTree& tree, SessionState& state, MediaVolum
 
 bool ScriptStore::loadScript()
 {
-    const auto bytes = media_.readMediaFile(state_.scriptPath, 189);
+    const auto bytes = media_.readMediaFile(state_.scriptPath, 189, FileLimit::atMost(ScriptFile::kLargestFile));
     if (!bytes)
         return false;
     // A script cut short still loads what is there; its engine reports the missing end.
@@ -41,15 +42,18 @@ bool ScriptStore::getIndexScript()
     int node = tree_.empty() ? 0 : 1;
     for (int position : indexPosition_)
         node = tree_.child(node, position - 1);
-    lastIndexNode_ = node;
+    const bool page = node != 0 && (tree_.node(node).nodeType == kLearningPoint || tree_.node(node).nodeType == kHelpItem);
+    lastIndexNode_ = page ? node : 0;
+    if (!page)
+        return false;
     state_.indexSubject = static_cast<std::int16_t>(indexPosition_[0]);
-    return node != 0 && loadNodeScript(node);
+    return loadNodeScript(node);
 }
 
 bool ScriptStore::getIndexQScript()
 {
     const int next = tree_.nextSibling(lastIndexNode_);
-    return next != 0 && loadNodeScript(next);
+    return next != 0 && tree_.node(next).nodeType == kQuestion && loadNodeScript(next);
 }
 
 bool ScriptStore::findChildByName(const std::string& name)

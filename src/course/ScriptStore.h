@@ -27,9 +27,11 @@ public:
     const std::array<int, 4>& indexPosition() const { return indexPosition_; }
     int lastIndexNode() const { return lastIndexNode_; }
     // Loads the item at the index position; indexSubject becomes its subject area. False (and
-    // nothing loaded) when the position names no node.
+    // nothing loaded) when the position names no learning point or help item: a branch or a
+    // question is no page for the learning-point window.
     bool getIndexScript();
-    // Loads the item that follows the last index item: the question of that learning point.
+    // Loads the item that follows the last index item: the question of that learning point. False
+    // (nothing loaded) when no question follows it.
     bool getIndexQScript();
 
     // The help script for a help name under a subject-area name (both case-insensitive), or

@@ -31,6 +31,9 @@ struct SearchFileError {
 // byte count and its bytes.
 namespace SearchFile {
 constexpr int kTopicSlots = 31;
+// The largest search file read: thousands of keywords with every topic slot filled fit well
+// inside it; the counts alone could describe gigabytes.
+constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 // The file name for a learner's tier: "search1.dat" for tier 1, "search2.dat" for tier 2 and
 // "search3.dat" for any other tier.

@@ -240,6 +240,8 @@ void frmNew::ok_Click()
     confirmed_ = true;
     done(Accepted);
     host_.showStaffRoom();
+    // A changed tier is a new record for this learner, not yet in any file.
+    const bool tierChanged = changingTier && newTier != st.tier;
     if (newTier != st.tier || !changingTier) {
         host_.newUserProfile();
         st.tier = static_cast<std::int16_t>(newTier);
@@ -250,6 +252,8 @@ void frmNew::ok_Click()
     }
     st.learnerReady = kTrue;
     st.changeTierMode = -1;
+    if (tierChanged)
+        st.dataDirty = kTrue;
 }
 
 void frmNew::closeEvent(QCloseEvent* event)

@@ -19,7 +19,7 @@ bool InterfacePicture::load(const std::string& name)
     forget();
     if (!volume_)
         return true;
-    const auto bytes = volume_->readMediaFile(interfacePicturePath(name), kCannotLoadText);
+    const auto bytes = volume_->readMediaFile(interfacePicturePath(name), kCannotLoadText, BmpReader::fileLimit());
     if (!bytes)
         return true;
     auto picture = BmpReader::readForScreen(*bytes, looks_ == Looks::SeeThrough ? seeThroughIndex(*bytes) : -1);

@@ -42,7 +42,8 @@ std::string MenuScores::getScore(CoursePosition node) const
 std::string MenuScores::gradeOf(CoursePosition node) const
 {
     const auto value = percentage(node);
-    return value ? GradeTable::gradeFor(state_.tier, *value) : std::string();
+    // The grade of the percentage the pupil reads beside it, not of the unrounded value.
+    return value ? GradeTable::gradeFor(state_.tier, static_cast<double>(std::lround(*value))) : std::string();
 }
 
 std::optional<double> MenuScores::overallPercentage() const

@@ -36,11 +36,50 @@ void TopicChecks::setBit(CoursePosition p, std::uint8_t bit, bool on)
     record_.setSelection(p, static_cast<std::uint8_t>(on ? byte | bit : byte & ~bit));
 }
 
+void TopicChecks::setLearningPoint(CoursePosition p, bool ticked) { record_.setSelection(p, ticked ? kTicked : 0); }
+
 void TopicChecks::toggle(CoursePosition node, int level)
 {
-    setBit(node, kTicked, !isChecked(node));
-    propagateChecks(node, level);
+    const bool ticked = !isChecked(node);
+    if (level >= 4) {
+        setLearningPoint(node, ticked);
+        propagateChecks(node, level);
+    } else {
+        setBit(node, kTicked, ticked);
+        tickBelow(node, level, ticked);
+        propagateAll();
+    }
     afterChange();
+}
+
+void TopicChecks::tickBelow(CoursePosition branch, int level, bool ticked)
+{
+    const MenuTables& menu = catalogue_.menuTables();
+    const int s = branch.s;
+    switch (level) {
+    case 1:
+        for (int g = 1; g <= groupCount(s); ++g) {
+            const bool on = ticked && menu.isAvailable(s, g, 0);
+            setBit({s, g, 0, 0}, kTicked, on);
+            tickBelow({s, g, 0, 0}, 2, on);
+        }
+        break;
+    case 2:
+        for (int t = 1; t <= menu.topicCount(s, branch.g); ++t) {
+            const bool on = ticked && menu.isAvailable(s, branch.g, t);
+            setBit({s, branch.g, t, 0}, kTicked, on);
+            tickBelow({s, branch.g, t, 0}, 3, on);
+        }
+        break;
+    case 3: {
+        const int count = learningPointCount(s, branch.g, branch.t);
+        for (int o = 1; o <= count; ++o)
+            setLearningPoint({s, branch.g, branch.t, o}, ticked);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TopicChecks::propagateChecks(CoursePosition changed, int level)
@@ -95,7 +134,7 @@ void TopicChecks::applyToLearningPoints(const std::function<bool(CoursePosition,
                 for (int o = 1; o <= count; ++o) {
                     const CoursePosition lp{s, g, t, o};
                     const bool on = wanted(lp, isChecked(lp));
-                    setBit(lp, kTicked, on);
+                    setLearningPoint(lp, on);
                     topicTicked = topicTicked || on;
                 }
                 setBit({s, g, t, 0}, kTicked, topicTicked);

@@ -23,8 +23,8 @@ public:
     int learningPointCount(int s, int g, int t) const;
     int groupCount(int s) const;
 
-    // Toggles bit 0 of one node (level 1 subject, 2 group, 3 topic, 4 learning point) and
-    // propagates the change upwards.
+    // Toggles bit 0 of one node (level 1 subject, 2 group, 3 topic, 4 learning point), carries
+    // the new state down to everything below a branch, and propagates the change upwards.
     void toggle(CoursePosition node, int level);
     // Makes bit 1 of the branches above a change at `level` true to what lies below them.
     void propagateChecks(CoursePosition changed, int level);
@@ -48,6 +48,11 @@ private:
 
     bool isChecked(CoursePosition p) const;
     void setBit(CoursePosition p, std::uint8_t bit, bool on);
+    // A learning point holds its own tick only: bit 1 (something below) means nothing there.
+    void setLearningPoint(CoursePosition p, bool ticked);
+    // Ticks or unticks everything below a branch at `level`; a branch that cannot be opened gets
+    // no tick.
+    void tickBelow(CoursePosition branch, int level, bool ticked);
     bool fullyChecked(CoursePosition p) const;
     // Sets bit 0 of every learning point to wanted(position, ticked now), ticks exactly the
     // branches that hold a ticked learning point, then propagates.

@@ -206,7 +206,9 @@ std::uint8_t TopicMenuModel::checkState(int line) const
 {
     if (line >= 1 && line <= entryCount() && entry(line).wholeCourse)
         return state_.wholeCourse == kTrue ? 3 : 0;
-    return static_cast<std::uint8_t>(record_.selection(nodeOf(line)) & 3);
+    // Nothing lies below a learning point: its box is ticked or not, never half-ticked.
+    const std::uint8_t mask = nodeLevel(line) == 4 ? 1 : 3;
+    return static_cast<std::uint8_t>(record_.selection(nodeOf(line)) & mask);
 }
 
 bool TopicMenuModel::anySubjectChecked() const

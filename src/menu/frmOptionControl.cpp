@@ -6,6 +6,7 @@
 #include "course/CourseDataBase.h"
 #include "menu/BusyCursor.h"
 #include "platform/Cp1252.h"
+#include "platform/Prompter.h"
 #include "platform/graphics/DisplayText.h"
 #include "platform/graphics/ProgramFonts.h"
 #include <QCursor>
@@ -186,6 +187,17 @@ void frmOptionControl::startSelected()
     BusyCursor busy;
     if (hooks_.showRunMode)
         hooks_.showRunMode();
+}
+
+void frmOptionControl::go()
+{
+    if (model_.canStart()) {
+        startSelected();
+        return;
+    }
+    // Without a word the button would seem broken: the pupil is told what it needs.
+    if (services_.prompter)
+        services_.prompter->tell(getText(kNothingToStartText), PromptIcon::Information);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,8 +394,8 @@ void frmOptionControl::mouseReleaseEvent(QMouseEvent* event)
         return;
     goHeld_ = false;
     setGoLook(MenuPictures::GoLook::Normal);
-    if (TopicMenuLayout::kGo.contains(lastMouse_) && model_.canStart())
-        startSelected();
+    if (TopicMenuLayout::kGo.contains(lastMouse_))
+        go();
 }
 
 void frmOptionControl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -425,8 +437,8 @@ void frmOptionControl::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         if (selected >= 1 && selected < TopicMenuModel::kSubjectTitle)
             openOrStart(selected);
-        else if (model_.canStart())
-            startSelected();
+        else
+            go();
         break;
     case Qt::Key_Right:
         if (selected >= 1 && selected < TopicMenuModel::kSubjectTitle && model_.open(selected))

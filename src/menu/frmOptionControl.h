@@ -39,6 +39,8 @@ public:
     static constexpr int kCheckBoxHelp = 254;
     static constexpr int kGoHelp = 215;
     static constexpr int kNoHelp = 9999;
+    // Told when "go" is pressed with nothing ticked or selected.
+    static constexpr int kNothingToStartText = 281;
 
     frmOptionControl(QWidget* parent, Services& services, CourseDataBase& course, TopicMenuHooks hooks);
 
@@ -114,6 +116,8 @@ private:
     void clickLine(int line);
     void toggleCheck(int line);
     void openOrStart(int line);
+    // The "go" button: starts the selection or what is ticked, or says why it cannot.
+    void go();
     void showHelp(int topic);
     void rightClick(const TopicMenuLayout::Hit& hit);
     int helpTopicOf(int line) const;

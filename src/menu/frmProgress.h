@@ -17,7 +17,8 @@ struct Services;
 // The main window opens it with
 //     frmProgress::mnuProgress_Click(services, course, this, &workArea());
 //     frmProgress::mnuShowExamScore_Click(services, course, this, &workArea());
-// and closes it when the exam clock runs out with frmProgress::closeOpenWindow().
+// and can close it with frmProgress::closeOpenWindow() (the exam clock running out closes it with
+// every other modal window, through the modal host).
 class frmProgress : public QDialog {
 public:
     static constexpr int kBars = 5;

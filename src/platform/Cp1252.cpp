@@ -1,5 +1,6 @@
 #include "platform/Cp1252.h"
 #include <array>
+#include <optional>
 
 namespace {
 // 0x80..0x9F of code page 1252; 0 where the code page leaves the byte undefined.
@@ -22,26 +23,28 @@ QString cp1252ToUnicode(const std::string& bytes)
     return out;
 }
 
+namespace {
+// The byte of a character in code page 1252; nothing when the code page has none.
+std::optional<char> cp1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == u && u != 0)
+            return static_cast<char>(0x80 + i);
+    if (u >= 0x80 && u < 0xA0)
+        return static_cast<char>(u); // undefined control bytes travel through unchanged
+    return std::nullopt;
+}
+} // namespace
+
+bool cp1252CanHold(char16_t character) { return cp1252Byte(character).has_value(); }
+
 std::string unicodeToCp1252(const QString& text)
 {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        char found = '?';
-        for (size_t i = 0; i < kHigh.size(); ++i) {
-            if (kHigh[i] == u && u != 0) {
-                found = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        if (u >= 0x80 && u < 0xA0)
-            found = static_cast<char>(u); // undefined control bytes travel through unchanged
-        out.push_back(found);
-    }
+    for (QChar ch : text)
+        out.push_back(cp1252Byte(ch.unicode()).value_or('?'));
     return out;
 }

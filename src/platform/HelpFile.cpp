@@ -1,7 +1,7 @@
 #include "platform/HelpFile.h"
+#include "platform/RegularFile.h"
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
@@ -294,17 +294,13 @@ HelpFile HelpFile::parse(std::string_view bytes)
 
 HelpFile HelpFile::load(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const FileReadResult read = readRegularFile(path, FileLimit::atMost(kMaxFileBytes));
+    if (!read.ok()) {
         HelpFile file;
-        file.problems_.push_back({0, "cannot open " + path.string()});
+        file.problems_.push_back({0, "cannot open " + path.string() + ": " + refusalReason(read)});
         return file;
     }
-    std::string bytes;
-    bytes.resize(kMaxFileBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return parse(bytes);
+    return parse(read.bytes);
 }
 
 const HelpTopic* HelpFile::find(int number) const

@@ -1,4 +1,5 @@
 #include "platform/ManualScheduler.h"
+#include <algorithm>
 
 Scheduler::TimerId ManualScheduler::start(int intervalMs, bool repeating, std::function<void()> action)
 {
@@ -53,6 +54,7 @@ int ManualScheduler::advance(std::int64_t ms)
         fireNext();
         ++fired;
     }
-    now_ = end;
+    // A timer's action may have moved the clock further itself (a nested loop that advanced it).
+    now_ = std::max(now_, end);
     return fired;
 }

@@ -1,10 +1,6 @@
 #include "platform/MediaStore.h"
-#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -106,17 +102,21 @@ bool MediaStore::locate()
     if (located())
         return true;
     for (const fs::path& volume : candidates_) {
-        auto marker = resolveBelow(volume, "brindleMath\\maths.del");
-        if (!marker)
+        if (!holdsCourse(volume))
             continue;
-        std::ifstream probe(*marker, std::ios::binary);
-        if (!probe)
-            continue;
-        probe.close();
         setRoot(*resolveBelow(volume, "brindleMath"));
         return true;
     }
     return false;
+}
+
+bool MediaStore::holdsCourse(const fs::path& volume)
+{
+    auto marker = resolveBelow(volume, "brindleMath\\maths.del");
+    if (!marker)
+        return false;
+    // Opened and closed again at once; a pipe or a device under the marker's name is no course.
+    return opensAsRegularFile(*marker);
 }
 
 void MediaStore::setRoot(const fs::path& mediaRoot)
@@ -193,53 +193,22 @@ std::optional<fs::path> MediaStore::resolve(std::string_view relative) const
     return found;
 }
 
-std::optional<std::string> MediaStore::readAll(std::string_view relative) const
+FileReadResult MediaStore::read(std::string_view relative, const FileLimit& limit) const
 {
     auto path = resolve(relative);
-    if (!path)
-        return std::nullopt;
-    return readWholeFile(*path);
+    if (!path) {
+        FileReadResult missing;
+        missing.refusal = FileRefusal::CannotOpen;
+        missing.error = ENOENT;
+        return missing;
+    }
+    return readRegularFile(*path, limit);
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path)
+std::optional<std::string> MediaStore::readAll(std::string_view relative, const FileLimit& limit) const
 {
-    // Plain system calls: the pictures of the first screen are a dozen small files, and a stream
-    // costs more to set up than such a file takes to read.
-    // Not blocking: a named pipe under a learner file's name must not hang the program at open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    FileReadResult result = read(relative, limit);
+    if (!result.ok())
         return std::nullopt;
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    auto readSome = [fd](char* into, std::size_t most) {
-        for (;;) {
-            const ssize_t got = ::read(fd, into, most);
-            if (got >= 0 || errno != EINTR)
-                return got;
-        }
-    };
-    // Read in one piece into a string of the file's size, then whatever a file that grew since
-    // has added.
-    std::string data(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), '\0');
-    std::size_t filled = 0;
-    while (filled < data.size()) {
-        const ssize_t got = readSome(data.data() + filled, data.size() - filled);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    data.resize(filled);
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = readSome(chunk, sizeof chunk);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            return data;
-        data.append(chunk, static_cast<std::size_t>(got));
-    }
+    return std::move(result.bytes);
 }

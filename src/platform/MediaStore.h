@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RegularFile.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ public:
     void setCandidates(std::vector<std::filesystem::path> candidateVolumes);
     // Looks for the first volume with the marker file brindleMath\maths.del. Cached after success.
     bool locate();
+    // The marker file of a course volume can be read in `volume`.
+    static bool holdsCourse(const std::filesystem::path& volume);
     bool located() const { return !root_.empty(); }
     // Uses the given folder as MediaRoot directly (tests, the course tool).
     void setRoot(const std::filesystem::path& mediaRoot);
@@ -30,8 +33,11 @@ public:
 
     // The real file for a path below MediaRoot, or nothing when it does not exist or is refused.
     std::optional<std::filesystem::path> resolve(std::string_view relative) const;
-    // The whole file, read at once. Nothing when it cannot be found or read.
-    std::optional<std::string> readAll(std::string_view relative) const;
+    // The whole file, read at once when it is an ordinary file within its kind's limit; a file
+    // that cannot be found is refused as CannotOpen.
+    FileReadResult read(std::string_view relative, const FileLimit& limit) const;
+    // The same, with nothing for any refusal.
+    std::optional<std::string> readAll(std::string_view relative, const FileLimit& limit) const;
     bool exists(std::string_view relative) const { return resolve(relative).has_value(); }
 
     // Resolution below any folder: used by the course tool on a volume it is building.
@@ -48,6 +54,3 @@ private:
     std::filesystem::path root_;
     mutable std::unordered_map<std::string, std::filesystem::path> cache_;
 };
-
-// Reads a whole file from anywhere on disk (program folder files, learner files).
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);

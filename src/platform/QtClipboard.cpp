@@ -15,3 +15,10 @@ std::string QtClipboard::text() const
         return unicodeToCp1252(cb->text());
     return {};
 }
+
+QString QtClipboard::unicodeText() const
+{
+    if (auto* cb = QGuiApplication::clipboard())
+        return cb->text();
+    return {};
+}

@@ -6,4 +6,5 @@ class QtClipboard : public ClipboardPort {
 public:
     void setText(const std::string& text) override;
     std::string text() const override;
+    QString unicodeText() const override;
 };

@@ -5,7 +5,7 @@
 
 bool KeyStepTable::load(const MediaStore& media)
 {
-    const auto bytes = media.located() ? media.readAll(KeyStepFile::kPath) : std::nullopt;
+    const auto bytes = media.located() ? media.readAll(KeyStepFile::kPath, FileLimit::atMost(KeyStepFile::kLargestFile)) : std::nullopt;
     if (!bytes) {
         records_.clear();
         return false;

@@ -71,6 +71,7 @@ void LearningPointEngine::reset()
     hotSpots_.clear();
     hotSpotRepeat_ = false;
     hotSpotPending_ = false;
+    hotSpotDone_ = false;
     inHotSpot_ = false;
     commands_.reset();
     keyPoints_.clear();
@@ -131,7 +132,7 @@ void LearningPointEngine::drawBackGround()
     }
     if (file == backgroundFile_ || !services_.mediaVolume)
         return;
-    const auto bytes = services_.mediaVolume->readMediaFile("mathint\\" + file, kBackgroundText);
+    const auto bytes = services_.mediaVolume->readMediaFile("mathint\\" + file, kBackgroundText, BmpReader::fileLimit());
     if (!bytes)
         return;
     const auto picture = BmpReader::read(*bytes);
@@ -148,10 +149,16 @@ void LearningPointEngine::processCommands()
     waitingForSound_ = false;
     waitingForAnimation_ = false;
     hotSpotPending_ = false;
+    hotSpotDone_ = false;
     if (engineHalted_)
         return;
     if (script_.empty()) {
         refresh();
+        return;
+    }
+    if (inHotSpot_ && scriptPos_ > scriptLength()) {
+        // The hot spot's lines ran to the end of the script: the end belongs to the learning point.
+        finishHotSpot();
         return;
     }
     if (scriptPos_ > scriptLength()) {
@@ -178,7 +185,20 @@ void LearningPointEngine::processCommands()
     }
     tutor_->startQueued();
     refresh();
-    if (engineHold_ || engineHalted_ || inHotSpot_ || scriptPos_ <= scriptLength())
+    if (inHotSpot_) {
+        // Paused inside the hot spot, its own lines go on when the pause ends; once they are done
+        // the learning point is back where the hot spot found it, whatever it was doing.
+        if (hotSpotDone_ || engineHalted_ || scriptPos_ > scriptLength())
+            finishHotSpot();
+        if (engineHalted_)
+            haltedByError();
+        return;
+    }
+    if (engineHalted_) {
+        haltedByError();
+        return;
+    }
+    if (engineHold_ || scriptPos_ <= scriptLength())
         return;
     // The last line has run: the end is handled once the tutor and the speech are done.
     if (state_.fastForward == kTrue) {
@@ -281,6 +301,24 @@ void LearningPointEngine::reportError(const std::string& message)
     engineHalted_ = true;
 }
 
+void LearningPointEngine::haltedByError()
+{
+    switchProcessorOff();
+    skipToPrompt_ = false;
+    updateTutorPace();
+    if (keyPoints_.valid(currentKeyPoint_))
+        saveKeyPoint();
+    // The key point that stopped counts as reached: the pupil can step back from it and choose
+    // any key point drawn so far, but nothing lies beyond it.
+    promptReached_ = true;
+    panel_.setEnabled(PanelButtons::Forward, currentKeyPoint_ < keyPoints_.count());
+    panel_.setEnabled(PanelButtons::Backward, currentKeyPoint_ > 1);
+    panel_.setEnabled(PanelButtons::KeySteps, keyPoints_.count() > 0);
+    setDoQuestionState();
+    drawPanel();
+    refresh();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pauses
 
@@ -298,6 +336,7 @@ bool LearningPointEngine::processorOn() const
 void LearningPointEngine::switchProcessorOn(int intervalMs)
 {
     switchProcessorOff();
+    processorDueAt_ = services_.scheduler->tick() + static_cast<std::uint32_t>(intervalMs);
     processor_ = services_.scheduler->start(intervalMs, false, [this] {
         processor_ = 0;
         processCommands();
@@ -367,6 +406,14 @@ void LearningPointEngine::playWav(const std::string& name, bool storeIt)
         tutor_->setTalking(true);
 }
 
+int LearningPointEngine::speakerAt(int x, int y) const
+{
+    for (int speaker = 1; speaker <= 2; ++speaker)
+        if (tutor_->speakerArea(speaker).contains(x, y))
+            return speaker;
+    return 0;
+}
+
 void LearningPointEngine::replaySound(int speaker)
 {
     if (speaker != 0)
@@ -387,6 +434,7 @@ int LearningPointEngine::subjectArea() const { return hooks_.course ? hooks_.cou
 
 void LearningPointEngine::returnToMenu()
 {
+    abandonHotSpot();
     leaving_ = true;
     speech_.stop();
 }
@@ -499,7 +547,7 @@ void LearningPointEngine::showKeyPoint(int n)
     drawPagePictures(surface_);
     for (const PrintRecord& r : k.records) {
         surface_.moveTo(r.x, r.y);
-        renderer_.printText(r.text);
+        renderer_.printText(r.text, true);
     }
     renderer_.reprint();
     updateButtonsForShownKeyPoint();
@@ -510,7 +558,8 @@ void LearningPointEngine::showKeyPoint(int n)
 
 void LearningPointEngine::updateButtonsForShownKeyPoint()
 {
-    panel_.setEnabled(PanelButtons::Forward, currentKeyPoint_ != keyPoints_.count() || scriptRemains_);
+    panel_.setEnabled(PanelButtons::Forward,
+                      currentKeyPoint_ != keyPoints_.count() || (scriptRemains_ && !engineHalted_));
     panel_.setEnabled(PanelButtons::Backward, currentKeyPoint_ > 1);
     panel_.setEnabled(PanelButtons::KeySteps, keyPoints_.count() > 1);
     drawPanel();
@@ -520,6 +569,7 @@ void LearningPointEngine::changeKeyPoint(int n)
 {
     if (!keyPoints_.valid(n) || !promptReached_)
         return;
+    abandonHotSpot();
     speech_.resetReplayCounters();
     speech_.stop();
     showKeyPoint(n);
@@ -552,8 +602,11 @@ void LearningPointEngine::Forward_click(bool rightButton)
 {
     if (rightButton || !panel_.enabled(PanelButtons::Forward))
         return;
-    speech_.resetReplayCounters();
     const bool onLast = currentKeyPoint_ == keyPoints_.count();
+    if (engineHalted_ && onLast)
+        return; // nothing of the script runs after an error
+    abandonHotSpot();
+    speech_.resetReplayCounters();
     if (promptReached_ && onLast) {
         speech_.stop();
         promptReached_ = false;
@@ -576,6 +629,7 @@ void LearningPointEngine::backward_Click()
 {
     if (!panel_.enabled(PanelButtons::Backward) || currentKeyPoint_ <= 1)
         return;
+    abandonHotSpot();
     speech_.resetReplayCounters();
     speech_.stop();
     showKeyPoint(currentKeyPoint_ - 1);
@@ -599,6 +653,7 @@ void LearningPointEngine::doQuestion_click()
 {
     if (!panel_.enabled(PanelButtons::DoQuestion))
         return;
+    abandonHotSpot();
     panel_.setEnabled(PanelButtons::DoQuestion, false);
     drawPanel();
     refresh();
@@ -657,6 +712,8 @@ void LearningPointEngine::mouseUp(int x, int y, bool rightButton)
         return;
     if (rightButton)
         return;
+    if (const int speaker = speakerAt(x, y))
+        replaySound(speaker);
     if (const auto spot = hotSpots_.find(currentKeyPoint_, x, y))
         runHotSpot(*spot);
 }
@@ -668,31 +725,83 @@ void LearningPointEngine::runHotSpot(int index)
     HotSpot& spot = hotSpots_.at(index);
     hotSpotRepeat_ = spot.clicked;
     spot.clicked = true;
-    const int savedPos = scriptPos_;
-    const int savedLineStart = lineStart_;
-    const int x = surface_.currentX();
-    const int y = surface_.currentY();
-    const int lineStartX = renderer_.lineStartX();
-    const std::int16_t gx = graphicX_;
-    const std::int16_t gy = graphicY_;
-    const bool held = engineHold_;
-    const bool kept = keepLine_;
+
+    InterruptedRun& r = interrupted_;
+    r.scriptPos = scriptPos_;
+    r.lineStart = lineStart_;
+    r.x = surface_.currentX();
+    r.y = surface_.currentY();
+    r.lineStartX = renderer_.lineStartX();
+    r.graphicX = graphicX_;
+    r.graphicY = graphicY_;
+    r.held = engineHold_;
+    r.keptLine = keepLine_;
+    r.waitingForSound = waitingForSound_;
+    r.waitingForAnimation = waitingForAnimation_;
+    // The learning point's own timer must not carry on in the middle of the hot spot's lines: it
+    // is stopped and started again, for the time it still had, when the hot spot is done.
+    r.resumeDue = false;
+    r.resumeInMs = 1;
+    if (processorOn()) {
+        const auto left = static_cast<std::int32_t>(processorDueAt_ - services_.scheduler->tick());
+        r.resumeDue = true;
+        r.resumeInMs = std::max(1, left);
+        switchProcessorOff();
+    }
+    if (commands_.circleRunning()) {
+        commands_.finishCircle();
+        r.resumeDue = true;
+    }
+
     graphicX_ = static_cast<std::int16_t>(spot.area.left());
     graphicY_ = static_cast<std::int16_t>(spot.area.top());
     scriptPos_ = spot.start;
     inHotSpot_ = true;
     processCommands();
+}
+
+void LearningPointEngine::finishHotSpot()
+{
+    if (!inHotSpot_)
+        return;
     inHotSpot_ = false;
+    hotSpotDone_ = false;
+    switchProcessorOff();
     saveKeyPoint();
-    surface_.moveTo(x, y);
-    renderer_.setLineStartX(lineStartX);
-    graphicX_ = gx;
-    graphicY_ = gy;
-    scriptPos_ = savedPos;
-    lineStart_ = savedLineStart;
-    engineHold_ = held;
-    keepLine_ = kept;
+    const InterruptedRun& r = interrupted_;
+    surface_.moveTo(r.x, r.y);
+    renderer_.setLineStartX(r.lineStartX);
+    graphicX_ = r.graphicX;
+    graphicY_ = r.graphicY;
+    scriptPos_ = r.scriptPos;
+    lineStart_ = r.lineStart;
+    engineHold_ = r.held;
+    keepLine_ = r.keptLine;
+    waitingForSound_ = r.waitingForSound;
+    waitingForAnimation_ = r.waitingForAnimation;
     hotSpotRepeat_ = false;
+    if (engineHalted_)
+        return;
+    if (r.resumeDue) {
+        switchProcessorOn(r.resumeInMs);
+        return;
+    }
+    // The speech or the animation the learning point waited for may have ended meanwhile, when
+    // its end found the hot spot running: nothing else would wake the learning point then.
+    if (!waitingForSound_ && !waitingForAnimation_)
+        return;
+    const bool soundHolds = waitingForSound_ && speech_.playing();
+    const bool animationHolds = waitingForAnimation_ && tutor_->busy();
+    if (!soundHolds && !animationHolds)
+        switchProcessorOn(1);
+}
+
+void LearningPointEngine::abandonHotSpot()
+{
+    if (!inHotSpot_)
+        return;
+    commands_.finishCircle();
+    finishHotSpot();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,7 +811,7 @@ void LearningPointEngine::drawPagePictures(Surface& onto)
 {
     for (const PagePicture& p : pictures_.page())
         if (!p.image.isNull())
-            sprites_.drawSprite(onto, p.image, p.x, p.y, 0xFFFFFF);
+            sprites_.drawSprite(onto, p.image, p.x, p.y, 0xFFFFFF, false, SpriteDrawer::keyPointArea(onto));
 }
 
 void LearningPointEngine::drawPanel() { panel_.draw(surface_, sprites_); }

@@ -64,6 +64,8 @@ public:
     void replaySound(int speaker = 0);
     void setReplaySpeaker(int speaker) { replaySpeaker_ = speaker == 2 ? 2 : 1; }
     int replaySpeaker() const { return replaySpeaker_; }
+    // The speaker (1 or 2) whose click area on the tutor holds the point; 0 when none does.
+    int speakerAt(int x, int y) const;
     // The preferences changed: the tutor is drawn again, or the tutor box cleared.
     void showTutor();
     int subjectArea() const;
@@ -86,8 +88,11 @@ public:
     void backward_Click();
     void keySteps_Click();
     void doQuestion_click();
-    // A hot spot of the key point on show: runs its lines (again).
+    // A hot spot of the key point on show: runs its lines (again). Its run may pause (a wait, a
+    // growing circle, the tutor or speech); the learning point carries on from where it was only
+    // once the hot spot's lines have reached their end.
     void runHotSpot(int index);
+    bool hotSpotRunning() const { return inHotSpot_; }
 
     // --- State, for the window and the tests ---
     Surface& surface() { return surface_; }
@@ -162,7 +167,27 @@ private:
     bool inHotSpot_ = false;
     bool hotSpotRepeat_ = false;
     bool hotSpotPending_ = false;
+    bool hotSpotDone_ = false;
     Scheduler::TimerId processor_ = 0;
+    std::uint32_t processorDueAt_ = 0;
+
+    // What a running hot spot interrupted, put back when its lines have run.
+    struct InterruptedRun {
+        int scriptPos = 1;
+        int lineStart = 1;
+        int x = 0;
+        int y = 0;
+        int lineStartX = 0;
+        std::int16_t graphicX = 0;
+        std::int16_t graphicY = 0;
+        bool held = false;
+        bool keptLine = false;
+        bool waitingForSound = false;
+        bool waitingForAnimation = false;
+        bool resumeDue = false;      // a timer or a growing circle was about to carry on
+        int resumeInMs = 1;
+    };
+    InterruptedRun interrupted_;
 
     // Key points and graphics.
     int currentKeyPoint_ = 0;
@@ -209,5 +234,12 @@ private:
     void refresh();
     void defineHotSpot(const QRect& area);
     void reportError(const std::string& message);
+    // After a script error nothing more of the script runs, but the key points shown so far can
+    // still be gone through and the learning point left.
+    void haltedByError();
+    void finishHotSpot();
+    // A panel button or the key-step menu takes over while a hot spot's run is paused: the rest of
+    // its lines are dropped and the learning point is back where the hot spot found it.
+    void abandonHotSpot();
     void fastForwardFinished();
 };

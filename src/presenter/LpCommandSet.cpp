@@ -196,7 +196,8 @@ void LpCommandSet::picture()
     const QImage image = e_.pictures_.picture(words().arg(1));
     e_.pictures_.add(image, e_.graphicX_, e_.graphicY_);
     if (!image.isNull())
-        e_.sprites_.drawSprite(e_.surface_, image, e_.graphicX_, e_.graphicY_, 0xFFFFFF);
+        e_.sprites_.drawSprite(e_.surface_, image, e_.graphicX_, e_.graphicY_, 0xFFFFFF, false,
+                               SpriteDrawer::keyPointArea(e_.surface_));
     e_.refresh();
     if (e_.hotSpotPending_)
         e_.defineHotSpot(QRect(e_.graphicX_, e_.graphicY_, image.width(), image.height()));
@@ -374,8 +375,10 @@ void LpCommandSet::hotSpotBegin() { e_.hotSpotPending_ = true; }
 void LpCommandSet::hotSpotEnd()
 {
     // Only a running hot spot ends here; a stray one must not stop the learning point for good.
-    if (e_.inHotSpot_)
+    if (e_.inHotSpot_) {
+        e_.hotSpotDone_ = true;
         e_.hold(true);
+    }
 }
 
 void LpCommandSet::hotSpotPopup()
@@ -469,7 +472,7 @@ void LpCommandSet::cycleTick()
         cycle.next = 1;
     const QImage image = e_.pictures_.picture(cycle.names[static_cast<size_t>(cycle.next - 1)]);
     if (!image.isNull())
-        e_.sprites_.drawSprite(e_.surface_, image, cycle.x, cycle.y, 1);
+        e_.sprites_.drawSprite(e_.surface_, image, cycle.x, cycle.y, 1, false, SpriteDrawer::keyPointArea(e_.surface_));
     cycle.next = cycle.next >= static_cast<int>(cycle.names.size()) ? 1 : cycle.next + 1;
     e_.refresh();
     restartCycleTimer(cycle.intervalMs);

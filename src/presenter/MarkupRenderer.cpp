@@ -34,7 +34,7 @@ void MarkupRenderer::endPrinting()
 
 // --- Records ---
 
-void MarkupRenderer::printText(const std::string& text)
+void MarkupRenderer::printText(const std::string& text, bool restored)
 {
     Surface& s = target();
     lineStartX_ = s.currentX();
@@ -69,7 +69,9 @@ void MarkupRenderer::printText(const std::string& text)
     inForce.second = std::max(inForce.second, record.definitionTag);
     if (!PrintRecordList::visible(record, inForce))
         return;
+    quiet_ = restored;
     drawRecord(record, true, position);
+    quiet_ = false;
 }
 
 void MarkupRenderer::reprint()
@@ -84,9 +86,7 @@ void MarkupRenderer::reprint()
         const PrintRecord record = records_.at(position);
         if (!PrintRecordList::visible(record, inForce))
             continue;
-        // A text that stopped at a missing "#" stops the whole redraw, as it did when first drawn.
-        if (!drawRecord(record, false, position).complete)
-            break;
+        drawRecord(record, false, position);
     }
     // A redraw can come at any moment while a page is being written: the next text must still go
     // where the script left the position.
@@ -151,7 +151,8 @@ LineOutcome MarkupRenderer::drawMarkup(std::string_view text, bool firstDraw, QR
         std::string_view runText;
         if (close == std::string_view::npos) {
             if (run.reportsMissingClose) {
-                prompter_.tell(kMissingHash);
+                if (firstDraw && !quiet_)
+                    prompter_.tell(kMissingHash);
                 return {false, s.currentX()};
             }
             runText = text.substr(runStart);

@@ -45,11 +45,12 @@ public:
                    int recordCapacity = PrintRecordList::kCapacity);
 
     // --- Drawing ---
-    // Draws a new text of the learning-point page and keeps it as a record.
-    void printText(const std::string& text);
+    // Draws a new text of the learning-point page and keeps it as a record. A text put back from
+    // a key point's store (restored) told the pupil of its faults when it was first drawn.
+    void printText(const std::string& text, bool restored = false);
     // Draws every record of the page again at its place (the page was covered, a key point changed,
-    // or it is being printed). Adds no record, enters no clickable word and leaves the position
-    // where it was.
+    // or it is being printed). Adds no record, enters no clickable word, reports nothing and leaves
+    // the position where it was. A record cut short by a missing "#" is drawn as far as it goes.
     void reprint();
     // Draws one line at the current position without keeping it.
     LineOutcome drawLine(std::string_view text, bool firstDraw = true);
@@ -141,6 +142,7 @@ private:
     bool methodMode_ = false;
     bool definitionMode_ = false;
     bool blockStarting_ = false;
+    bool quiet_ = false;   // faults of the text being drawn have been reported before
     int currentKeyPoint_ = 0;
 
     LineOutcome drawRecord(const PrintRecord& record, bool firstDraw, int position);

@@ -10,7 +10,7 @@ QImage PagePictures::read(const std::string& name)
 {
     if (!media_)
         return {};
-    const auto bytes = media_->readMediaFile(std::string(kFolder) + name, kUnreadableText);
+    const auto bytes = media_->readMediaFile(std::string(kFolder) + name, kUnreadableText, BmpReader::fileLimit());
     if (!bytes)
         return {};
     QImage image = BmpReader::read(*bytes).value_or(QImage());

@@ -1,5 +1,6 @@
 #include "presenter/SpeechPlayer.h"
 #include "platform/MediaStore.h"
+#include "platform/audio/WavSound.h"
 
 namespace {
 // The program has one audio output for both learning-point windows; the window that played last
@@ -68,7 +69,7 @@ bool SpeechPlayer::play(const std::string& name)
 {
     if (!audio_ || !media_)
         return false;
-    auto bytes = media_->readAll(std::string(kFolder) + name);
+    auto bytes = media_->readAll(std::string(kFolder) + name, wavFileLimit());
     if (!bytes)
         return false;
     SpeechPlayer* previous = currentOwner();

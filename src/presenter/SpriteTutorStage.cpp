@@ -1,6 +1,7 @@
 #include "presenter/SpriteTutorStage.h"
 #include "core/MediaVolume.h"
 #include "core/SessionState.h"
+#include "platform/graphics/BmpReader.h"
 #include "platform/graphics/FrameCache.h"
 #include "platform/graphics/SpriteDrawer.h"
 #include "platform/graphics/Surface.h"
@@ -29,7 +30,7 @@ void SpriteTutorStage::attachPage(Surface& surface, SpriteDrawer& sprites, std::
     frames_ = std::make_unique<FrameCache>(sprites, [media](const std::string& path) -> std::optional<std::string> {
         if (!media)
             return std::nullopt;
-        return media->readMediaFile(path, kFrameText);
+        return media->readMediaFile(path, kFrameText, BmpReader::fileLimit());
     });
     painter_ = std::make_unique<TutorPainter>(surface, sprites, *frames_);
 }

@@ -28,13 +28,14 @@ TutorPainter::Drawn TutorPainter::load(const TutorPlacement& placement)
 {
     Drawn d;
     d.file = placement.file;
+    d.at = placement.at;
     if (placement.file.empty())
         return d;
     // Copied at once: the cache may reuse its slot for the next row's frame.
     if (const QImage* picture = frames_.pictureBuffer(placement.file))
         d.picture = *picture;
     if (!d.picture.isNull())
-        d.rect = QRect(placement.at, d.picture.size());
+        d.rect = QRect(placement.at, d.picture.size()) & area();
     return d;
 }
 
@@ -48,7 +49,8 @@ bool TutorPainter::draw(const std::vector<TutorPlacement>& rows, bool everything
     std::vector<QRect> dirty;
     for (size_t i = 0; i < now.size(); ++i) {
         const Drawn* before = i < drawn_.size() ? &drawn_[i] : nullptr;
-        const bool changed = everything || !before || before->file != now[i].file || before->rect != now[i].rect;
+        const bool changed = everything || !before || before->file != now[i].file || before->at != now[i].at ||
+                             before->rect != now[i].rect;
         if (!changed)
             continue;
         if (before && !before->rect.isEmpty())
@@ -99,8 +101,15 @@ void TutorPainter::redraw(std::vector<bool> chosen)
     }
     for (size_t i = 0; i < drawn_.size(); ++i)
         if (chosen[i])
-            sprites_.drawSprite(surface_, drawn_[i].picture, drawn_[i].rect.x(), drawn_[i].rect.y(), kTutorSpriteValue,
-                                true);
+            sprites_.drawSprite(surface_, drawn_[i].picture, drawn_[i].at.x(), drawn_[i].at.y(), kTutorSpriteValue,
+                                true, drawn_[i].rect);
+}
+
+QRect TutorPainter::area() const
+{
+    // The square that clears the box ends where the panel buttons begin.
+    const int right = kBoxLeft + surface_.background().width();
+    return QRect(QPoint(0, 0), QPoint(right - 1, surface_.height() - 1));
 }
 
 void TutorPainter::clearBox()

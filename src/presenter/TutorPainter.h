@@ -18,7 +18,8 @@ class TutorPainter {
 public:
     struct Drawn {
         std::string file;
-        QRect rect;
+        QPoint at;      // where the frame's top-left corner goes
+        QRect rect;     // what of it is on the page: the frame cut to the tutor's area
         QImage picture;
     };
 
@@ -40,6 +41,10 @@ public:
 
     static constexpr int kBoxLeft = -28;
     static constexpr int kBoxTop = 230;
+    // Where the tutor may draw: the page left of the panel buttons, as far as the square that
+    // clears the tutor box reaches (a raised arm may reach up into the key-point band). Frames are
+    // cut to it, so a frame of any size never paints over the buttons.
+    QRect area() const;
 
 private:
     Surface& surface_;

@@ -30,6 +30,7 @@ constexpr int kHeight = 330;
 constexpr int kCourseMapText = 183;
 constexpr int kSearchFileText = 184;
 constexpr int kMissingFileText = 197;
+constexpr int kNothingToOpenText = 283;
 constexpr QPoint kTopicDialogOffset(40, 170);
 
 QString shown(const std::string& bytes) { return DisplayText::toUnicode(bytes); }
@@ -97,14 +98,18 @@ frmIndex::frmIndex(Services& services, QWidget* owner, ScriptStore& scripts, Run
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-std::optional<std::string> frmIndex::readCourseFile(const std::string& path, int messageText)
+std::optional<std::string> frmIndex::readCourseFile(const std::string& path, int messageText, const FileLimit& limit)
 {
     for (;;) {
+        std::string message = getText(kMissingFileText) + " " + getText(messageText);
         if (services_.media && services_.media->located()) {
-            if (auto bytes = services_.media->readAll(path))
-                return bytes;
+            FileReadResult read = services_.media->read(path, limit);
+            if (read.ok())
+                return std::move(read.bytes);
+            if (read.refusedForItsContent())
+                if (const auto file = services_.media->resolve(path))
+                    message += " " + fileRefusalText(*file, read);
         }
-        const std::string message = getText(kMissingFileText) + " " + getText(messageText);
         if (!services_.prompter ||
             services_.prompter->ask(message, PromptButtons::RetryCancel, PromptIcon::Error) != PromptAnswer::Retry) {
             if (services_.programExit)
@@ -117,7 +122,7 @@ std::optional<std::string> frmIndex::readCourseFile(const std::string& path, int
 void frmIndex::loadCourseTree()
 {
     for (;;) {
-        const auto bytes = readCourseFile(CourseCatalogue::kCourseMapFile, kCourseMapText);
+        const auto bytes = readCourseFile(CourseCatalogue::kCourseMapFile, kCourseMapText, FileLimit::atMost(CourseMap::kLargestFile));
         if (!bytes)
             return;
         auto parsed = parseCourseMap(*bytes);
@@ -148,7 +153,7 @@ void frmIndex::loadKeywords()
 {
     const std::string path = SearchFile::path(session().tier);
     for (;;) {
-        const auto bytes = readCourseFile(path, kSearchFileText);
+        const auto bytes = readCourseFile(path, kSearchFileText, FileLimit::atMost(SearchFile::kLargestFile));
         if (!bytes)
             return;
         auto decoded = SearchFile::decode(*bytes);
@@ -280,9 +285,9 @@ bool frmIndex::openPosition(const std::array<int, 4>& position)
         return false; // never during an exam
     scripts_.setIndexAccess(position[0], position[1], position[2], position[3]);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    run_.requestLP();
+    const bool opened = run_.requestLP(); // it tells the pupil when the position names nothing
     QGuiApplication::restoreOverrideCursor();
-    return true;
+    return opened;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,8 +355,12 @@ void frmIndex::displayKeyword()
         return;
     const QByteArray bytes = entry->data(kKeywordRole).toByteArray();
     currentKeyword_ = keywords_.find(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (!currentKeyword_ || currentKeyword_->topics.empty())
+    if (!currentKeyword_)
         return;
+    if (currentKeyword_->topics.empty()) {
+        tellNothingToOpen();
+        return;
+    }
     std::string path;
     if (currentKeyword_->topics.size() == 1) {
         path = currentKeyword_->topics.front().path;
@@ -371,8 +380,18 @@ void frmIndex::displayKeyword()
         path = *found;
     }
     const auto position = KeywordIndex::parsePath(path);
-    if (position && openPosition(*position))
+    if (!position) {
+        tellNothingToOpen(); // a search file written wrongly: the path is no position at all
+        return;
+    }
+    if (openPosition(*position))
         close();
+}
+
+void frmIndex::tellNothingToOpen()
+{
+    if (services_.prompter)
+        services_.prompter->tell(getText(kNothingToOpenText));
 }
 
 std::optional<std::string> frmIndex::selectTopic(const std::string& title) const

@@ -15,6 +15,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RunControl;
+struct FileLimit;
 class ScriptStore;
 struct Services;
 
@@ -79,7 +80,7 @@ private:
     void buildTreeTab();
     void buildSearchTab();
     // The whole file, or nothing after the pupil chose Cancel (the program then ends).
-    std::optional<std::string> readCourseFile(const std::string& path, int messageText);
+    std::optional<std::string> readCourseFile(const std::string& path, int messageText, const FileLimit& limit);
     void loadCourseTree();
     void loadKeywords();
 
@@ -89,7 +90,9 @@ private:
     void cmdAction_Click();
     void treCourse_DblClick(QTreeWidgetItem* item);
     bool openNode(int node);
+    // False when nothing opened (the pupil has been told why); the index then stays open.
     bool openPosition(const std::array<int, 4>& position);
+    void tellNothingToOpen();
 
     void txtSearch_Change(const QString& text);
     void lstKeywords_Click(int row);

@@ -3,12 +3,16 @@
 #include "core/SessionState.h"
 #include "presenter/SpriteTutorStage.h"
 #include <QAction>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 // "What's this?" help of the panel buttons: Forward, Backward, Key Steps, Do Question.
 constexpr int kButtonHelp[PanelButtons::kCount] = {229, 228, 230, 231};
+// "What's this?" help of the tutors: the second speaker, and the first by subject area 1-4.
+constexpr int kSecondSpeakerHelp = 202;
+constexpr int kFirstSpeakerHelp[4] = {203, 206, 204, 205};
 constexpr std::int16_t kClipboardTargetLP = 5;
 // The shared context menu's entries this window shows.
 enum MenuEntry { ReturnToMenu = 6, RepeatSpeech = 7, SpeechSeparator = 8, PlaySound = 9, HelpSeparator = 10 };
@@ -61,6 +65,10 @@ void frmRealLP::mousePressEvent(QMouseEvent* event)
             showButtonHelp(*button);
             return;
         }
+        if (const int speaker = engine_->speakerAt(p.x(), p.y())) {
+            showSpeakerMenu(speaker);
+            return;
+        }
     }
     buttonHeld_ = !right;
     engine_->mouseDown(p.x(), p.y(), right);
@@ -100,6 +108,17 @@ void frmRealLP::showButtonHelp(int button)
     const bool ownEntries = engine_->courseWindow() && button == PanelButtons::Forward;
     menuFromButton_ = true;
     services_.contextMenu->showContextMenu(std::to_string(kButtonHelp[button]), {}, false, ownEntries);
+}
+
+void frmRealLP::showSpeakerMenu(int speaker)
+{
+    engine_->setReplaySpeaker(speaker);
+    if (!services_.contextMenu)
+        return;
+    const int subject = std::clamp(engine_->subjectArea(), 1, 4);
+    const int help = speaker == 2 ? kSecondSpeakerHelp : kFirstSpeakerHelp[subject - 1];
+    menuFromButton_ = false;
+    services_.contextMenu->showContextMenu(std::to_string(help), {}, false, true);
 }
 
 void frmRealLP::createFormMenu()

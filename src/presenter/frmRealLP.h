@@ -60,5 +60,8 @@ private:
     bool menuFromButton_ = false;
 
     void showButtonHelp(int button);
+    // A right press on a tutor: that tutor's speech can be repeated, sound switched, or the tutor
+    // explained.
+    void showSpeakerMenu(int speaker);
     static LearningPointEngine::Hooks withTutor(LearningPointEngine::Hooks hooks, TutorStage* tutor);
 };

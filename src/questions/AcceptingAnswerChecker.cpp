@@ -1,9 +1,9 @@
 #include "questions/AcceptingAnswerChecker.h"
+#include "course/ScriptNumbers.h"
 #include "course/ScriptWords.h"
-#include "questions/FeedbackPresenter.h"
 #include "questions/AnswerText.h"
+#include "questions/FeedbackPresenter.h"
 #include "questions/QuestionEngine.h"
-#include "questions/ScriptNumbers.h"
 
 using AnswerText::withoutCursor;
 

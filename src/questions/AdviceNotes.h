@@ -10,7 +10,7 @@ constexpr const char* kDecimalPoint =
     "It is unnecessary to write the decimal point\r"
     "if the answer is an integer, unless you are \r"
     "told to give your answers to a specified\r"
-    "number of decimial places.";
+    "number of decimal places.";
 constexpr const char* kLeadingZero =
     "Always write a #bzero#\r"
     "before the decimal point\r"

@@ -11,8 +11,8 @@ struct AnswerBlock {
     int firstField = 1;            // blockFirstField: fields firstField..lastField of the question
     int lastField = 0;
     bool keyStepAnswering = false; // the last field code made a key-step field
-    std::vector<std::string> expected;   // expected answers 1..kMaxExpected, as written (the first
-                                         // "." already the decimal separator)
+    std::vector<std::string> expected;   // expected answers 1..kMaxExpected, as written (the
+                                         // points of their numbers already the decimal separator)
     int answerCount = 0;
     std::string answerMarks;       // as written: a number, or "e" and a number
     bool collectingFeedback = false;

@@ -357,7 +357,7 @@ void AnswerEntry::dropAt(int x, int y)
                     putPayload(n);
                     break;
                 default:
-                    if (flags & ToolTextFlags::Picture) {
+                    if ((flags & ToolTextFlags::Picture) && FieldDrop::isHotSpotNumber(session().dragValue)) {
                         engine_.selectField(n);
                         field.text = session().dragValue;
                         engine_.drawField(n);

@@ -1,5 +1,5 @@
 #include "questions/AnswerGroup.h"
-#include "questions/ScriptNumbers.h"
+#include "course/ScriptNumbers.h"
 #include "tools/NumberTexts.h"
 
 namespace {

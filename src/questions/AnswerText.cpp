@@ -69,6 +69,15 @@ Normalised normalise(std::string_view answer, bool stripTrailingZeros, bool keep
     return out;
 }
 
+std::string expectedInLocale(std::string_view expected, char separator)
+{
+    std::string out(expected);
+    for (size_t i = 0; i < out.size(); ++i)
+        if (out[i] == '.' && ((i > 0 && isDigit(out[i - 1])) || (i + 1 < out.size() && isDigit(out[i + 1]))))
+            out[i] = separator;
+    return out;
+}
+
 std::string localiseNumbers(std::string_view text, char separator)
 {
     std::string out(text);

@@ -15,7 +15,7 @@ QImage DialogBackdrop::readMediaPicture(const Services& services, const std::str
 {
     if (!services.mediaVolume)
         return {};
-    const auto bytes = services.mediaVolume->readMediaFile(relative, kCannotLoadText);
+    const auto bytes = services.mediaVolume->readMediaFile(relative, kCannotLoadText, BmpReader::fileLimit());
     if (!bytes)
         return {};
     return BmpReader::read(*bytes).value_or(QImage());

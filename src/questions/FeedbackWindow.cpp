@@ -39,7 +39,7 @@ std::optional<QImage> FeedbackWindow::loadPicture(const std::string& name)
 {
     if (!services_.mediaVolume)
         return std::nullopt;
-    const auto bytes = services_.mediaVolume->readMediaFile(contentPicturePath(name), kPictureText);
+    const auto bytes = services_.mediaVolume->readMediaFile(contentPicturePath(name), kPictureText, BmpReader::fileLimit());
     if (!bytes)
         return std::nullopt;
     return BmpReader::read(*bytes);

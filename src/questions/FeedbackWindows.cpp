@@ -1,4 +1,5 @@
 #include "questions/FeedbackWindows.h"
+#include "core/ExamTimeUp.h"
 #include "core/SessionState.h"
 #include "questions/frmCorrect.h"
 #include "questions/frmPleaseNote.h"
@@ -11,7 +12,15 @@ FeedbackWindows::FeedbackWindows(const Services& services, QWidget* owner, Place
 {
 }
 
-FeedbackWindows::~FeedbackWindows() { unloadAll(); }
+FeedbackWindows::~FeedbackWindows()
+{
+    // Later, not now: the question window may go while one of them still runs its loop.
+    for (FeedbackWindow* window : {static_cast<FeedbackWindow*>(correct_.data()), static_cast<FeedbackWindow*>(wrong_.data())})
+        if (window) {
+            window->close();
+            window->deleteLater();
+        }
+}
 
 frmCorrect& FeedbackWindows::correctWindow()
 {
@@ -27,16 +36,12 @@ frmWrong& FeedbackWindows::wrongWindow()
     return *wrong_;
 }
 
-void FeedbackWindows::unloadAll()
-{
-    delete correct_.data();
-    delete wrong_.data();
-}
-
 void FeedbackWindows::showResult(Kind kind, const std::string& text, int blockBottom)
 {
-    const FeedbackPlacement placement = placement_ ? placement_() : FeedbackPlacement{};
     SessionState& s = session();
+    if (examTimeUp())
+        return; // the exam is ending: the marking goes on without windows to read
+    const FeedbackPlacement placement = placement_ ? placement_() : FeedbackPlacement{};
     s.feedbackMessage = text;
     s.feedbackAsker = placement.asker;
     switch (kind) {

@@ -32,8 +32,6 @@ public:
     // The windows kept between questions (made on first use).
     frmCorrect& correctWindow();
     frmWrong& wrongWindow();
-    // The exam clock ran out: the windows go.
-    void unloadAll();
     // Keeps every window inside this area instead of the owner's screen.
     void setScreenArea(const QRect& area) { screenArea_ = area; }
 

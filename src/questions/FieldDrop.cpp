@@ -1,5 +1,6 @@
 #include "questions/FieldDrop.h"
 #include "questions/FieldEditing.h"
+#include "questions/TypableValue.h"
 #include "tools/NumberTexts.h"
 #include "tools/ToolClipboardText.h"
 
@@ -68,26 +69,37 @@ std::string numberInField(const Field& field, char separator)
     return negative ? "-" + number : number;
 }
 
+// A value the keys could not have typed (letters, a second separator, an eleventh digit, a broken
+// standard form) or a unit whose symbol the keys would read as number is refused whole: the field
+// keeps what it had.
 bool putNumberOrUnit(Field& field, int flags, const std::string& value, char separator)
 {
     using namespace ToolTextFlags;
+    std::string marker = field.unitMarker;
+    std::string text;
     if (flags & Number) {
         std::string number = value;
         if (flags & Unit) {
             const std::size_t comma = ToolClipboardText::unitSeparator(value);
             number = value.substr(0, comma);
-            field.unitMarker = comma == std::string::npos ? std::string() : value.substr(comma + 1, kUnitLength);
+            marker = comma == std::string::npos ? std::string() : value.substr(comma + 1, kUnitLength);
+            if (!marker.empty() && !TypableValue::isUnitCode(marker, separator))
+                return false;
         }
         if (const std::size_t gap = number.find(kGap); gap != std::string::npos)
             number = fromCalculatorStandardForm(number, gap, separator);
-        field.text = numberWithUnit(withoutTrailingSeparator(number, separator), field.unitMarker);
+        number = withoutTrailingSeparator(number, separator);
+        if (!TypableValue::isNumber(number, separator))
+            return false;
+        text = numberWithUnit(number, marker);
     } else {
-        std::string marker = value.substr(0, kUnitLength);
-        field.text = numberWithUnit(withoutTrailingSeparator(numberInField(field, separator), separator), marker);
-        field.unitMarker = marker;
+        marker = value.substr(0, kUnitLength);
+        if (!TypableValue::isUnitCode(marker, separator))
+            return false;
+        text = numberWithUnit(withoutTrailingSeparator(numberInField(field, separator), separator), marker);
     }
-    if (field.text == " ")
-        field.text.clear();
+    field.text = text == " " ? std::string() : text;
+    field.unitMarker = marker;
     return true;
 }
 } // namespace
@@ -108,6 +120,12 @@ std::string padStandardForm(std::string value)
     return value;
 }
 
+bool isHotSpotNumber(std::string_view value)
+{
+    return !value.empty() && value.size() <= 3 && value.front() != '0' &&
+           value.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool putValue(QuestionLayout::AnswerField& field, int flags, const std::string& rawValue, char decimalSeparator)
 {
     using namespace ToolTextFlags;
@@ -120,7 +138,7 @@ bool putValue(QuestionLayout::AnswerField& field, int flags, const std::string& 
         return true;
     case QuestionLayout::Picture:
         // Only a hot-spot number means anything here: any other text would draw some other picture.
-        if (!(flags & Picture) || field.text == value)
+        if (!(flags & Picture) || !isHotSpotNumber(value) || field.text == value)
             return false;
         field.text = value;
         return true;

@@ -1,5 +1,6 @@
 #include "questions/FieldEditing.h"
 #include "tools/NumberTexts.h"
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -28,10 +29,14 @@ void keepCursor(std::string& text)
         text.clear();
 }
 
+// Where the sign of a "×10" exponent stands. Never past the end of the text: a field holds only
+// what the keys write, but no key may fail on a text that lost its "10".
+std::size_t exponentSignAt(const std::string& text, std::size_t times) { return std::min(times + 3, text.size()); }
+
 // Where the exponent digits of "×10" standard form start (after a superscript minus).
 std::size_t exponentStart(const std::string& text, std::size_t times)
 {
-    std::size_t p = times + 3;
+    std::size_t p = exponentSignAt(text, times);
     if (p < text.size() && text[p] == kSuperMinus)
         ++p;
     return p;
@@ -41,7 +46,7 @@ bool typeStandardForm(Field& field, char key, std::size_t times)
 {
     std::string& t = field.text;
     if (key == '-') {
-        const std::size_t p = times + 3;
+        const std::size_t p = exponentSignAt(t, times);
         if (p < t.size() && t[p] == kSuperMinus)
             t.erase(p, 1);
         else

@@ -1,6 +1,7 @@
 #include "questions/MarkingChecker.h"
 #include "core/SessionState.h"
 #include "course/Cp1252Case.h"
+#include "course/ScriptNumbers.h"
 #include "course/ScriptWords.h"
 #include "platform/Prompter.h"
 #include "presenter/KeyStepTable.h"
@@ -9,7 +10,6 @@
 #include "questions/AnswerText.h"
 #include "questions/KeyStepCheck.h"
 #include "questions/QuestionEngine.h"
-#include "questions/ScriptNumbers.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -32,6 +32,16 @@ std::vector<const QuestionEngine::HotSpot*> hotSpotsOfPage(QuestionEngine& engin
         if (h.page == engine.pages().currentPage())
             spots.push_back(&h);
     return spots;
+}
+
+bool isPounds(const std::string& unit) { return unit == "\xA3" || unit == "-\xA3"; }
+
+// Amounts of money are written with pence: "£4.00" is how a pupil should write four pounds, so
+// dropping its point is no reason for the note about integers.
+bool writtenWithPence(const std::string& entered, char separator)
+{
+    const auto point = entered.find(separator);
+    return point != std::string::npos && entered.size() - point - 1 == 2;
 }
 
 std::string marksText(double marks)
@@ -94,23 +104,22 @@ void MarkingChecker::submitted(QuestionEngine& engine)
         for (int f = block.firstField; f <= layout.fieldCount(); ++f)
             empty = empty && layout.field(f).text.empty();
     }
-    if (engine.hotSpotMode() && !block.keyStepAnswering) {
-        // A complete choice earns back a step; the original counted single hot spots as always
-        // complete. Done here, whatever the learning point, before the empty-submission rule.
-        const int size = engine.multModeSize();
+    // An empty submission costs a step, unless the pupil has just looked at the learning point
+    // (that look has been paid for).
+    if (engine.lpViewed() || !empty || engine.penaltyStep() >= 3)
+        return;
+    // A block of plain hot spots has no fields and so always counts as empty: a complete choice
+    // (every option group chosen; single hot spots always) is no empty submission after all. It
+    // only ever cancels this step, so a look at the learning point always keeps its cost.
+    if (engine.hotSpotMode() && !engine.hotSpotFieldMode() && !block.keyStepAnswering) {
         bool complete = true;
-        if (engine.hotSpotFieldMode()) {
-            for (int f = block.firstField; f <= layout.fieldCount(); ++f)
-                if (layout.field(f).type == QuestionLayout::Picture)
-                    complete = complete && !layout.field(f).text.empty();
-        } else if (size > 0) {
+        if (engine.multModeSize() > 0)
             for (int i = 1; i <= static_cast<int>(answers_.size()); ++i)
                 complete = complete && answer(i).entered != "0";
-        }
-        engine.setPenaltyStep(engine.penaltyStep() - (complete ? 1 : 0));
+        if (complete)
+            return;
     }
-    if (!engine.lpViewed() && empty && engine.penaltyStep() < 3)
-        engine.setPenaltyStep(engine.penaltyStep() + 1);
+    engine.setPenaltyStep(engine.penaltyStep() + 1);
 }
 
 void MarkingChecker::prepareEntries(QuestionEngine& engine)
@@ -159,7 +168,8 @@ void MarkingChecker::resolveAnswerGroups(QuestionEngine& engine)
         const std::vector<int>& members = group->members();
         const auto assigned = group->assign([&](size_t m, const std::string& value) {
             const Answer& a = answer(members[m]);
-            return a.type == QuestionLayout::Number ? numberOf(value, separator()) == a.entered : value == a.entered;
+            const std::string entered = comparable(engine, a.entered).text;
+            return a.type == QuestionLayout::Number ? numberOf(value, separator()) == entered : value == entered;
         });
         for (size_t m = 0; m < members.size(); ++m) {
             const auto position = static_cast<size_t>(members[m]);
@@ -216,26 +226,32 @@ void MarkingChecker::prepareKeyStep(QuestionEngine& engine)
 
 // --- Outcomes ---
 
+AnswerText::Normalised MarkingChecker::comparable(const QuestionEngine& engine, const std::string& entered) const
+{
+    return AnswerText::normalise(entered, engine.stripTrailingZeros(), engine.keepLeadingZeros(), separator());
+}
+
 void MarkingChecker::judge(QuestionEngine& engine, int d)
 {
     Answer& a = at(d);
     a.correct = false;
     a.unitWrong = false;
-    const auto normalised =
-        AnswerText::normalise(a.entered, engine.stripTrailingZeros(), engine.keepLeadingZeros(), separator());
+    const std::string& expected = engine.block().expectedAnswer(d);
+    const std::string unit = AnswerText::expectedUnit(expected, separator());
+    const bool money = judgedAsNumber(engine, a) && (isPounds(unit) || (!a.unit.empty() && isPounds(a.unit.substr(1))));
+    const bool pence = money && writtenWithPence(a.entered, separator());
+    const auto normalised = comparable(engine, a.entered);
     a.entered = normalised.text;
-    if (normalised.pointDropped)
+    if (normalised.pointDropped && !pence)
         adviceDecimalPoint_ = true;
 
-    const std::string& expected = engine.block().expectedAnswer(d);
     if (judgedAsNumber(engine, a)) {
         if (AnswerText::addLeadingZero(a.entered, separator()))
             adviceLeadingZero_ = true;
         a.correct = numberOf(expected, separator()) == a.entered;
-        const std::string unit = AnswerText::expectedUnit(expected, separator());
         if (!unit.empty() && a.unit.empty() && !a.entered.empty()) {
             // Judged as if the pupil had given the unit, but told to write it next time.
-            a.unit = (unit == "\xA3" || unit == "-\xA3" ? "<" : ">") + unit;
+            a.unit = (isPounds(unit) ? "<" : ">") + unit;
             adviceUnit_ = true;
         }
         a.unitWrong = !unit.empty() && !a.unit.empty() && a.unit.substr(1) != unit;

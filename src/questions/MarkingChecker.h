@@ -1,5 +1,6 @@
 #pragma once
 #include "questions/AnswerChecker.h"
+#include "questions/AnswerText.h"
 #include "questions/FeedbackPresenter.h"
 #include <cstdint>
 #include <string>
@@ -77,6 +78,9 @@ private:
     void prepareHotSpots(QuestionEngine& engine);
     void prepareKeyStep(QuestionEngine& engine);
     void resolveAnswerGroups(QuestionEngine& engine);
+    // An entry in the form it is compared in: trailing zeros, "0." and leading zeros as the
+    // question's options say. Single answers and answer groups compare the same form.
+    AnswerText::Normalised comparable(const QuestionEngine& engine, const std::string& entered) const;
     void judge(QuestionEngine& engine, int d);
     bool patternsMatch(QuestionEngine& engine, const ScriptWords& words, bool& applies);
     int correctCount(int answerCount) const;

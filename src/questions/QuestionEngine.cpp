@@ -2,11 +2,14 @@
 #include "core/MediaPaths.h"
 #include "core/SessionState.h"
 #include "course/Cp1252Case.h"
+#include "course/ScriptNumbers.h"
 #include "course/ScriptWords.h"
+#include "course/TierWeight.h"
 #include "platform/ClipboardPort.h"
 #include "platform/Prompter.h"
 #include "platform/Scheduler.h"
 #include "questions/AcceptingAnswerChecker.h"
+#include "questions/AnswerText.h"
 #include "questions/FeedbackPresenter.h"
 #include "questions/QuestionCourse.h"
 #include "questions/QuestionDialogs.h"
@@ -14,7 +17,6 @@
 #include "questions/QuestionRenderer.h"
 #include "questions/QuestionRunControl.h"
 #include "questions/QuestionTools.h"
-#include "questions/ScriptNumbers.h"
 #include <algorithm>
 #include <cmath>
 
@@ -310,6 +312,8 @@ void QuestionEngine::closeBlock()
         hotSpotMode_ = false;
         hotSpotFieldMode_ = false;
     }
+    // A "@convert" speaks for the entries of its own block only.
+    keepLeadingZeros_ = false;
     block_.collectingFeedback = false;
     block_.collectionStopped = false;
     block_.open = false;
@@ -688,6 +692,8 @@ void QuestionEngine::cmdNewPage(const ScriptWords&)
         return;   // the last page a question can have goes on taking text
     markerShown_ = false;
     surface_.wipe();
+    // The wipe took the action icon with it; the pupil needs it on every page.
+    drawActionIcon();
 }
 
 void QuestionEngine::cmdBoxLine(const ScriptWords& w)
@@ -876,10 +882,7 @@ void QuestionEngine::cmdAnswer(const ScriptWords& w)
 {
     block_.expected.clear();
     for (int i = 2; i <= w.count && i - 1 <= AnswerBlock::kMaxExpected; ++i) {
-        std::string answer = w.arg(i);
-        if (const auto point = answer.find('.'); point != std::string::npos)
-            answer[point] = session().decimalSeparator;
-        block_.expected.push_back(answer);
+        block_.expected.push_back(AnswerText::expectedInLocale(w.arg(i), session().decimalSeparator));
     }
     block_.answerMarks = w.arg(1);
     block_.answerCount = std::max(w.count - 1, 0);
@@ -963,17 +966,6 @@ void QuestionEngine::cmdWeightingScore(const ScriptWords& w)
 {
     if (const auto score = scriptWholeNumber(w.arg(1)))
         weightScore_ = *score;
-    if (w.count != 4) {
-        tierWeight_ = 1;
-        return;
-    }
-    int argument = 0;
-    switch (session().tier) {
-    case 1: argument = 4; break;
-    case 2: argument = 3; break;
-    case 4: argument = 2; break;
-    default: return;
-    }
-    if (const auto weight = scriptWholeNumber(w.arg(argument)))
+    if (const auto weight = TierWeight::read(w, session().tier))
         tierWeight_ = *weight;
 }

@@ -15,7 +15,7 @@ std::optional<QImage> QuestionPictures::readPicture(const std::string& relative,
 {
     if (!volume_)
         return std::nullopt;
-    const std::optional<std::string> bytes = volume_->readMediaFile(relative, messageText);
+    const std::optional<std::string> bytes = volume_->readMediaFile(relative, messageText, BmpReader::fileLimit());
     if (!bytes)
         return std::nullopt;
     QImage picture = BmpReader::read(*bytes).value_or(QImage());

@@ -9,6 +9,19 @@
 
 namespace {
 QString text(int n) { return cp1252ToUnicode(getText(n)); }
+
+// The question and what looking costs. "%1" in program text 139 stands for the percentage; a text
+// without it still gets the figure, so the pupil always sees the price before choosing.
+QString warning(int percent)
+{
+    const QString share = QString::number(percent) + QLatin1Char('%');
+    QString cost = text(139);
+    if (cost.contains(QLatin1String("%1")))
+        cost.replace(QLatin1String("%1"), share);
+    else
+        cost += QStringLiteral(" (") + share + QLatin1Char(')');
+    return text(138) + QStringLiteral("\n\n") + cost;
+}
 } // namespace
 
 frmAccessLPForQuestion::frmAccessLPForQuestion(QWidget* parent, const Services& services) : QDialog(parent)
@@ -21,7 +34,7 @@ frmAccessLPForQuestion::frmAccessLPForQuestion(QWidget* parent, const Services& 
     setFont(ProgramFonts::font(FontChoice{"MS Sans Serif", 8.25, false, false, false}));
     picture1_ = DialogBackdrop::fromMedia(services, kSize, kTutorAt);
 
-    label1_ = new QLabel(text(138) + QStringLiteral("\n\n") + text(139), this);
+    label1_ = new QLabel(warning(mark_), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -48,4 +61,10 @@ void frmAccessLPForQuestion::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, picture1_);
+}
+
+void frmAccessLPForQuestion::setMark(int percent)
+{
+    mark_ = percent;
+    label1_->setText(warning(percent));
 }

@@ -16,8 +16,8 @@ public:
 
     frmAccessLPForQuestion(QWidget* parent, const Services& services);
 
-    // The percentage of the question's score this look costs.
-    void setMark(int percent) { mark_ = percent; }
+    // The percentage of the question's score this look costs; the warning shows it.
+    void setMark(int percent);
     int mark() const { return mark_; }
     bool yesChosen() const { return yesChosen_; }
 

@@ -1,7 +1,9 @@
 #include "questions/frmExamOver.h"
 #include "core/ProgramText.h"
+#include "core/Services.h"
 #include "core/SessionState.h"
 #include "platform/Cp1252.h"
+#include "platform/Scheduler.h"
 #include "platform/graphics/ProgramImages.h"
 #include "platform/graphics/Surface.h"
 #include "questions/DialogBackdrop.h"
@@ -50,10 +52,24 @@ frmExamOver::frmExamOver(QWidget* parent, const Services& services, int examPosi
     no_->setGeometry((kSize.width() - 76) / 2, kPictureSize.height() + 6, 76, 24);
     no_->setDefault(true);
     connect(no_, &QPushButton::clicked, this, &QDialog::accept);
+
+    scheduler_ = services.scheduler;
+    if (scheduler_)
+        repaintTimer_ = scheduler_->start(kFirstRepaintMs, false, [this] {
+            update();
+            repaintTimer_ = scheduler_->start(kRepaintEveryMs, true, [this] { update(); });
+        });
+}
+
+frmExamOver::~frmExamOver()
+{
+    if (scheduler_ && repaintTimer_ != 0)
+        scheduler_->stop(repaintTimer_);
 }
 
 void frmExamOver::paintEvent(QPaintEvent*)
 {
+    ++paintCount_;
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 class QPushButton;
+class Scheduler;
 struct Services;
 
 // The end of a timed exam: how many questions were done, the weighted score and its grade. The
@@ -24,7 +25,16 @@ public:
     frmExamOver(QWidget* parent, const Services& services, int examPosition, double percentage,
                 const std::string& grade);
 
+    // The window is drawn again 1 ms after it is made and then every 500 ms, so that nothing
+    // drawn over it (a window closed above it as the clock ran out) stays on it.
+    static constexpr int kFirstRepaintMs = 1;
+    static constexpr int kRepaintEveryMs = 500;
+
+    ~frmExamOver() override;
+
     const QImage& picture() const { return picture_; }
+    // How many times the window has been painted.
+    int paintCount() const { return paintCount_; }
     // The lines drawn, top to bottom, as shown to the pupil.
     const QStringList& lines() const { return lines_; }
     QPushButton* okButton() const { return no_; }
@@ -33,6 +43,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Scheduler* scheduler_ = nullptr;
+    int repaintTimer_ = 0;
+    int paintCount_ = 0;
     QImage picture_;
     QStringList lines_;
     QPushButton* no_;

@@ -244,7 +244,7 @@ QPixmap frmRealQuestion::dragIcon()
     if (path.empty() || !engine_.services().mediaVolume)
         return ToolDrag::programIcon(ToolDrag::kPictureCardIcon);
     // An unreadable icon asks Retry or Cancel; Cancel ends the program, so the drag goes nowhere.
-    const std::optional<std::string> bytes = engine_.services().mediaVolume->readMediaFile(path, 198);
+    const std::optional<std::string> bytes = engine_.services().mediaVolume->readMediaFile(path, 198, ToolDrag::iconFileLimit());
     return bytes ? ToolDrag::iconFromBytes(*bytes) : QPixmap();
 }
 

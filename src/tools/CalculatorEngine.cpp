@@ -232,7 +232,7 @@ void CalculatorEngine::runOperator(Operator op, bool fromBracket)
         showFractionForm();
     }
     if (op == Operator::Equals)
-        showFractionForm();
+        showFractionForm(true);
 
     if (op == Operator::Equals && !fromBracket && !brackets_.empty()) {
         // The calculation above finished the innermost bracket; every other level finishes its
@@ -253,18 +253,22 @@ void CalculatorEngine::runOperator(Operator op, bool fromBracket)
         refreshDisplay(true);
 }
 
-// Rewrites a decimal result as a fraction while fractions are in use.
-void CalculatorEngine::showFractionForm()
+// Rewrites a decimal result as a fraction while fractions are in use; with typedToo ("=") a
+// fraction as the pupil typed it is written in lowest terms as well (6À4 becomes 1À1À2).
+void CalculatorEngine::showFractionForm(bool typedToo)
 {
     // Small results arrive in E notation (1À96059601 is 1.04102040816327E-08); typed exponents
     // never get here, since EXP switches fractions off.
-    if (!fractionArithmetic() || entry_.hasFraction())
+    if (!fractionArithmetic() || (entry_.hasFraction() && !typedToo))
         return;
-    const auto value = parseCalculatorNumber(entry_.text(), separator_);
+    const bool typed = entry_.hasFraction();
+    const auto value = typed ? parseValue(entry_.text()) : parseCalculatorNumber(entry_.text(), separator_);
     if (!value)
         return;
     if (const auto fraction = fractionTextOf(*value, denominator_, separator_))
         entry_.showValue(*fraction, entry_.state());
+    else if (typed && isNearlyWhole(*value))
+        entry_.showValue(calculatorNumberText(std::round(*value), separator_), entry_.state()); // 4À2 is 2
 }
 
 std::optional<double> CalculatorEngine::combine(std::optional<Operator> op, double left, double right)

@@ -93,7 +93,7 @@ private:
     void runOperator(Operator op, bool fromBracket);
     std::optional<double> combine(std::optional<Operator> op, double left, double right);
     bool fractionArithmetic() const { return fractionMode_ && !decimalOnly_; }
-    void showFractionForm();
+    void showFractionForm(bool typedToo = false);
     void closeLevel(bool finishCalculation);
     bool beginOneOperandKey(double& x);
     void finishOneOperandKey(std::optional<double> value);

@@ -8,7 +8,7 @@ constexpr char kFractionSeparator = NumberCodes::byte(NumberCodes::kFractionSepa
 // A fraction part holds up to three digits.
 constexpr std::size_t kMaxFractionPart = 3;
 constexpr double kLargestFractionPartBeforeDigit = 99;
-// Longer entries leave no room for an exponent or a further fraction part on the display.
+// Longer entries leave no room for an exponent on the display.
 constexpr std::size_t kMaxBeforeExponentOrFraction = 9;
 
 bool isZeroValue(const std::string& text, char separator)
@@ -114,8 +114,9 @@ bool CalculatorEntry::digit(int value)
 
 bool CalculatorEntry::point()
 {
-    // No point inside a fraction or an exponent, and only one per number.
-    if (isError() || hasFraction() || pointEntered_ || exponentEntry_)
+    // No point inside a fraction or an exponent, and only one per number. A fraction shown after
+    // an operator is the last value, not the number being typed: the point starts a new one.
+    if (isError() || pointEntered_ || exponentEntry_ || (state_ == State::Nums && hasFraction()))
         return false;
     pointEntered_ = true;
     if (state_ != State::Nums)
@@ -166,7 +167,9 @@ bool CalculatorEntry::fractionSeparator()
     std::string typed = text_;
     if (!typed.empty() && typed.back() == separator_)
         typed.pop_back();
-    if (typed.empty() || typed.back() == kFractionSeparator || typed.size() >= kMaxBeforeExponentOrFraction)
+    // The separator needs room for at least one digit after it (the display keeps its trailing
+    // decimal separator too): a fraction with nothing below the line could only give E.
+    if (typed.empty() || typed.back() == kFractionSeparator || typed.size() + 3 > kMaxCharacters)
         return false;
     text_ = typed + kFractionSeparator + separator_;
     ++fractionParts_;

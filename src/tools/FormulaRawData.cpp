@@ -262,13 +262,16 @@ std::string FormulaRawData::place(const std::vector<Record>& records, FormulaGri
         }
         previous = r.kind;
     }
+    // The grid takes the formula's width first: a sign the script put beyond the old last column
+    // lies inside a wider formula once the grid has grown.
+    if (widest > grid.cellCount)
+        grid.cellCount = FormulaGrid::evenCount(widest);
     // A formula without a relation sign must not be split by the sign the script put in the grid:
     // the sign moves right of it, where the empty right-hand side keeps it out of the formula.
     if (!relationPlaced && grid.hasRelation() && grid.equalsAt < widest) {
         grid.equalsAt = std::min(widest, FormulaGrid::kMaxColumns - 1);
-        widest = std::max(widest, grid.equalsAt + 1);
+        if (grid.equalsAt + 1 > grid.cellCount)
+            grid.cellCount = FormulaGrid::evenCount(grid.equalsAt + 1);
     }
-    if (widest > grid.cellCount)
-        grid.cellCount = FormulaGrid::evenCount(widest);
     return letters;
 }

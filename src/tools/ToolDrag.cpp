@@ -1,6 +1,5 @@
 #include "tools/ToolDrag.h"
 #include "platform/Cp1252.h"
-#include "platform/MediaStore.h"
 #include "platform/graphics/ProgramImages.h"
 #include "tools/ToolDragPayload.h"
 #include <QDrag>
@@ -20,7 +19,7 @@ QPixmap ToolDrag::programIcon(const std::string& name)
 {
     if (ProgramImages::folder().empty())
         return {};
-    const auto bytes = readWholeFile(ProgramImages::folder() / name);
+    const auto bytes = readWholeFile(ProgramImages::folder() / name, iconFileLimit().maxBytes);
     return bytes ? iconFromBytes(*bytes) : QPixmap();
 }
 

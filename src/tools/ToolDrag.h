@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RegularFile.h"
 #include <QPixmap>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     static constexpr const char* kNumberIcon = "numberdrag.ico";
     static constexpr const char* kPictureCardIcon = "nextdrag.ico";
 
+    // What a drag icon file may be: a small picture, never more than a mebibyte.
+    static FileLimit iconFileLimit() { return FileLimit::atMost(1024 * 1024); }
     // An icon file's bytes (.ico, or any picture format Qt reads); a null pixmap when unreadable.
     static QPixmap iconFromBytes(std::string_view bytes);
     // One of the program's own drag icons.

@@ -130,7 +130,7 @@ const QImage& frmCalculatorReal::pressedPicture(std::string_view path)
     if (it == pressedPictures_.end()) {
         QImage picture;
         if (services_.media)
-            if (const auto bytes = services_.media->readAll(path))
+            if (const auto bytes = services_.media->readAll(path, BmpReader::fileLimit()))
                 picture = BmpReader::read(*bytes).value_or(QImage());
         it = pressedPictures_.emplace(std::string(path), std::move(picture)).first;
     }

@@ -8,15 +8,22 @@
 #include "platform/graphics/ProgramFonts.h"
 #include "tools/NotepadEdit.h"
 #include "tools/NotepadPrinter.h"
+#include <QShowEvent>
 #include "tools/NotepadText.h"
+#include "tools/ToolClipboardText.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTextCursor>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
+constexpr int kReplacedCharactersText = 282;
+
 QString caption(int textNumber) { return cp1252ToUnicode(getText(textNumber)); }
 
 QFont notepadFont()
@@ -105,12 +112,45 @@ void frmNotes::reloadText()
 
 void frmNotes::saveText()
 {
+    if (replacing_)
+        return;
+    keepOnlyWhatTheFileHolds();
     const std::string text = NotepadText::toRecord(currentText());
     if (text == saved_)
         return;
     saved_ = text;
     if (hooks_.saveText)
         hooks_.saveText(text);
+}
+
+void frmNotes::keepOnlyWhatTheFileHolds()
+{
+    const QString all = text_->toPlainText(); // one character for every position of the box
+    std::vector<std::pair<int, int>> unheld;   // position and length (2 for a surrogate pair)
+    for (int i = 0; i < all.size(); ++i) {
+        const QChar c = all[i];
+        if (c == QLatin1Char('\n') || cp1252CanHold(c.unicode()))
+            continue;
+        const int length = c.isHighSurrogate() && i + 1 < all.size() && all[i + 1].isLowSurrogate() ? 2 : 1;
+        unheld.emplace_back(i, length);
+        i += length - 1;
+    }
+    if (unheld.empty())
+        return;
+    replacing_ = true;
+    QTextCursor cursor(text_->document());
+    cursor.beginEditBlock();
+    for (auto it = unheld.rbegin(); it != unheld.rend(); ++it) {
+        cursor.setPosition(it->first);
+        cursor.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("?"));
+    }
+    cursor.endEditBlock();
+    replacing_ = false;
+    if (!toldOfReplacements_ && hooks_.tell) {
+        toldOfReplacements_ = true;
+        hooks_.tell(getText(kReplacedCharactersText));
+    }
 }
 
 std::string frmNotes::decoded(const std::string& text) const
@@ -167,7 +207,16 @@ void frmNotes::mnuEditCut_Click()
 void frmNotes::mnuEditPaste_Click()
 {
     try {
-        replaceSelection(decoded(clipboard_.text()));
+        // Only a tool's tagged value is decoded: ordinary text (5 × 3, ¾, À) goes in as it is.
+        const std::string bytes = clipboard_.text();
+        if (ToolClipboardText::parse(bytes)) {
+            replaceSelection(decoded(bytes));
+            return;
+        }
+        QString plain = clipboard_.unicodeText();
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text_->textCursor().insertText(plain);
     } catch (const std::bad_alloc&) {
         QApplication::beep();
     }
@@ -189,6 +238,16 @@ void frmNotes::unload()
 {
     unloading_ = true;
     close();
+}
+
+void frmNotes::showEvent(QShowEvent* event)
+{
+    // A hidden notepad is shown again for whichever learner is loaded now (File > New or Open
+    // in between): it never carries one learner's notes into another's record. Its own text is in
+    // the record already, as every change is saved at once.
+    if (!event->spontaneous())
+        reloadText();
+    QMainWindow::showEvent(event);
 }
 
 void frmNotes::closeEvent(QCloseEvent* event)

@@ -9,7 +9,9 @@ class PrinterPort;
 class QAction;
 
 // The notepad: a plain text window for the pupil's rough working. Its text belongs to the
-// learner record; tool values pasted or dropped into it arrive as readable text.
+// learner record; tool values pasted or dropped into it arrive as readable text, any other text
+// as it is. A character the learner file cannot hold is replaced by "?" as soon as it arrives,
+// typed, pasted or dropped, and the pupil is told (once while the window is open).
 class frmNotes : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
         // decodeToolText: the readable form of a tools' clipboard text; other text unchanged.
         // Without it, pasted texts arrive as they are and a dropped value arrives without its unit.
         std::function<std::string(const std::string&)> decodeToolText;
+        // Shows the pupil a message (the program's message box).
+        std::function<void(const std::string&)> tell;
     };
 
     frmNotes(ClipboardPort& clipboard, PrinterPort& printer, Hooks hooks, QWidget* owner = nullptr);
@@ -58,6 +62,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ClipboardPort& clipboard_;
@@ -69,10 +74,14 @@ private:
     QAction* paste_ = nullptr;
     std::string saved_;
     bool unloading_ = false;
+    bool replacing_ = false;
+    bool toldOfReplacements_ = false;
 
     std::string currentText() const;
     std::string decoded(const std::string& text) const;
     void replaceSelection(const std::string& bytes);
+    // Puts "?" in place of every character of the box that code page 1252 has no byte for.
+    void keepOnlyWhatTheFileHolds();
     void buildMenus();
     void centreOnScreen();
 };

@@ -145,7 +145,7 @@ void frmUnits::loadDragIcon(const std::string& key)
         return;
     std::optional<std::string> bytes;
     if (services_.media)
-        bytes = services_.media->readAll(path);
+        bytes = services_.media->readAll(path, ToolDrag::iconFileLimit());
     const QPixmap icon = bytes ? ToolDrag::iconFromBytes(*bytes) : QPixmap();
     if (icon.isNull()) {
         // The drag still carries the unit; it only shows the previous picture.

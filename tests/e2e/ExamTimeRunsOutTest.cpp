@@ -1,54 +1,22 @@
 // The exam: the pupil chooses the whole course, answers the first two questions, and then the
 // 45-minute clock runs out; the exam-over window says how it went and the topic menu is back,
 // with the exam's marks kept in the learner record.
+#include "ExamSitting.h"
 #include "ProgramFixture.h"
 #include "course/LearnerRecord.h"
 #include "menu/ExamScorePage.h"
 #include "presenter/frmIndex.h"
 #include "questions/frmExamOver.h"
 #include <QPushButton>
-#include <algorithm>
-#include <map>
-#include <memory>
-#include <random>
-#include <vector>
 
 using namespace e2e;
-
-namespace {
-// Right answers, one per answer block: typed, or "tile N" for the page's Nth word tile dropped
-// on the block's field.
-const std::map<std::string, std::vector<std::string>> kRightAnswers{
-    {"Adding fractions: same denominator", {"tile 2"}},
-    {"Adding fractions: different denominators", {"5", "4"}},
-    {"Percentage of an amount of money", {"4", "6"}},
-    {"Percentage increase", {"1.25", "100"}},
-    {"Substituting numbers", {"17", "17"}},
-    {"Solving a two-step equation", {"5", "6"}},
-};
-} // namespace
 
 TEST_F(WholeProgram, ExamClockRunsOutAfterTwoQuestions)
 {
     startAsNewPupil();
     // A draw that starts with two questions the table can answer: the same every time.
     const LearnerRecord& record = course->record();
-    auto answerable = [&](int position) {
-        return kRightAnswers.count(questionTitle(record.examQuestions[position - 1])) == 1;
-    };
-    auto drawWithSeed = [this](unsigned seed) {
-        auto engine = std::make_shared<std::mt19937>(seed);
-        course->exam().setRandom([engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); });
-    };
-    unsigned seed = 1;
-    for (; seed <= 100; ++seed) {
-        drawWithSeed(seed);
-        course->exam().createExam();
-        if (answerable(1) && answerable(2))
-            break;
-    }
-    ASSERT_LE(seed, 100u) << "no draw starts with two known questions";
-    drawWithSeed(seed);  // the run draws the same exam again
+    ASSERT_TRUE(drawExamStartingWith(*this, 2, anyKnownQuestion)) << "no draw starts with two known questions";
     clickMenuLine(wholeCourseLine());
     go(kExam);
     ASSERT_EQ(session().runMode, 3);
@@ -63,16 +31,8 @@ TEST_F(WholeProgram, ExamClockRunsOutAfterTwoQuestions)
     for (int position = 1; position <= 2; ++position) {
         ASSERT_EQ(record.examPosition, position);
         const std::string title = questionTitle(record.examQuestions[position - 1]);
-        const auto right = kRightAnswers.find(title);
-        ASSERT_NE(right, kRightAnswers.end()) << "no answer for " << title;
-        for (const std::string& block : right->second) {
-            if (block.starts_with("tile ")) {
-                dragTileOntoField(std::stoi(block.substr(5)), std::max(1, question().engine().currentField()));
-                answer({""});
-            } else {
-                answer({block});
-            }
-        }
+        for (const std::string& block : rightExamAnswersAt(*this, position))
+            giveExamAnswer(*this, block);
         ASSERT_TRUE(question().engine().questionDone()) << title;
         clickActionIcon();  // on to the next question
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The whole program, offscreen, on the demo course built beside it, with test doubles for the
-// platform: a manual clock, scripted answers for modal windows and message boxes, and sound that
-// plays in the manual clock's time. The helpers drive it the way a pupil does: clicks and keys on
+// platform: a manual clock, the real modal host with the pupil's answers posted into each modal
+// window's own loop, scripted answers for message boxes, and sound that plays in the manual
+// clock's time. The helpers drive it the way a pupil does: clicks and keys on
 // the real windows, items found by their titles in the course. Used by the end-to-end tests and
 // by the screenshot program.
 #include "app/ProgramWindowFactory.h"
@@ -27,7 +28,7 @@
 #include "questions/frmRealQuestion.h"
 #include "support/QtTestApp.h"
 #include "tools/ToolDrag.h"
-#include "support/ScriptedModalHost.h"
+#include "support/NestedLoopModalHost.h"
 #include "support/ScriptedPrompter.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -335,7 +336,7 @@ public:
 
     QTemporaryDir scratch;
     ScriptedPrompter prompter;
-    ScriptedModalHost modalHost;
+    NestedLoopModalHost modalHost;
     ManualScheduler scheduler;
     MemoryClipboard clipboard;
     RecordingProgramExit exit;

@@ -70,6 +70,8 @@ public:
             }
             shots_.modalHost.runModal(window);
         }
+        void closeAll() override { shots_.modalHost.closeAll(); }
+        bool anyOpen() const override { return shots_.modalHost.anyOpen(); }
 
     private:
         Screenshots& shots_;

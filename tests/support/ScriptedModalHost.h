@@ -12,16 +12,24 @@ public:
     {
         shownCount++;
         lastShown = &window;
-        if (!actions_.empty()) {
-            Action a = std::move(actions_.front());
-            actions_.pop_front();
+        if (Action a = takeAction())
             a(window);
-        }
         window.hide();
     }
     void queue(Action action) { actions_.push_back(std::move(action)); }
     int shownCount = 0;
     QWidget* lastShown = nullptr;
+
+protected:
+    // The next queued action; empty when none is left.
+    Action takeAction()
+    {
+        if (actions_.empty())
+            return {};
+        Action a = std::move(actions_.front());
+        actions_.pop_front();
+        return a;
+    }
 
 private:
     std::deque<Action> actions_;

@@ -1,12 +1,12 @@
 #include "platform/audio/AudioOutput.h"
-#include "platform/MediaStore.h"
+#include "platform/audio/WavSound.h"
 
 bool AudioOutput::play(const std::filesystem::path& wavFile)
 {
-    std::optional<std::string> bytes = readWholeFile(wavFile);
-    if (!bytes)
+    FileReadResult read = readRegularFile(wavFile, wavFileLimit());
+    if (!read.ok())
         return false;
-    return playData(std::move(*bytes));
+    return playData(std::move(read.bytes));
 }
 
 void AudioOutput::notifyFinished(const PlaybackEnd& end)

@@ -1,4 +1,5 @@
 #include "platform/audio/WavSound.h"
+#include <algorithm>
 
 namespace {
 
@@ -95,4 +96,27 @@ std::optional<WavSound> parseWav(std::string_view bytes)
         return std::nullopt;
     sound.dataSize -= sound.dataSize % static_cast<std::size_t>(sound.frameBytes());
     return sound;
+}
+
+namespace {
+constexpr std::size_t kHeadBytes = 64 * 1024;
+constexpr std::uint64_t kLargestSpeechFile = 64 * 1024 * 1024;
+constexpr std::uint64_t kLongestSeconds = 600;
+// Chunks after the samples (a list of names, a cue) are allowed this much.
+constexpr std::uint64_t kTrailingChunks = 64 * 1024;
+} // namespace
+
+FileLimit wavFileLimit()
+{
+    FileLimit limit = FileLimit::atMost(static_cast<std::size_t>(kLargestSpeechFile));
+    limit.headBytes = kHeadBytes;
+    limit.fromHead = [](std::string_view head, std::uint64_t) -> std::optional<std::size_t> {
+        const auto sound = parseWav(head);
+        if (!sound)
+            return std::nullopt;
+        const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(sound->sampleRate) * sound->frameBytes();
+        const std::uint64_t most = sound->dataOffset + bytesPerSecond * kLongestSeconds + kTrailingChunks;
+        return static_cast<std::size_t>(std::min(most, kLargestSpeechFile));
+    };
+    return limit;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RegularFile.h"
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,3 +26,8 @@ struct WavSound {
 // encoders (0x7ffff000, 0xFFFFFFFF) and by interrupted recordings are not trusted: the sample data
 // is clamped to the bytes actually present. Nothing when the bytes are not a playable WAV.
 std::optional<WavSound> parseWav(std::string_view bytes);
+
+// What a speech file may be: a playable header within its first 64 KiB, and no more sample data
+// than ten minutes of sound in its format, at most 64 MiB in all. A header that claims gigabytes
+// is not believed, and such a file is never read whole.
+FileLimit wavFileLimit();

@@ -1,6 +1,7 @@
 #include "platform/graphics/BmpReader.h"
 #include "platform/graphics/ScreenPicture.h"
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -79,8 +80,8 @@ std::optional<Header> readHeader(const ByteView& in, std::string* why = nullptr)
     } else {
         return fail(why, "not a Windows bitmap (no header of a size the reader knows)");
     }
-    if (h.width <= 0 || h.height <= 0 || h.width > BmpReader::kMaxSide || h.height > BmpReader::kMaxSide)
-        return fail(why, "the header gives a width or height outside 1 to 8192 pixels");
+    if (h.width <= 0 || h.height <= 0 || h.width > BmpReader::kMaxWidth || h.height > BmpReader::kMaxHeight)
+        return fail(why, "the header gives a width or height outside 1 to 640 by 1 to 480 pixels");
     switch (h.bitsPerPixel) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return fail(why, "the header gives a colour depth the reader does not know");
@@ -88,6 +89,22 @@ std::optional<Header> readHeader(const ByteView& in, std::string* why = nullptr)
     if (h.compression == kRle8 ? h.bitsPerPixel != 8 || h.topDown : h.compression != kRgb)
         return fail(why, "the picture is compressed in a way the reader does not know (only 8-bit run-length)");
     return h;
+}
+
+// Where the palette starts and how many entries it has (none that matter above 8 bits per pixel).
+size_t paletteCount(const Header& h)
+{
+    if (h.bitsPerPixel > 8)
+        return 0;
+    const size_t most = size_t{1} << h.bitsPerPixel;
+    return h.coloursUsed == 0 || h.coloursUsed > most ? most : h.coloursUsed;
+}
+
+size_t paletteEntrySize(const Header& h) { return h.infoSize == kCoreHeaderSize ? 3 : 4; }
+
+size_t rowBytes(const Header& h)
+{
+    return (static_cast<size_t>(h.width) * static_cast<size_t>(h.bitsPerPixel) + 31) / 32 * 4;
 }
 
 // Palette entries in file order; bitmaps with more than 8 bits per pixel have none that matter.
@@ -98,9 +115,8 @@ std::optional<std::vector<QRgb>> readPalette(const ByteView& in, const Header& h
     after = at;
     if (h.bitsPerPixel > 8)
         return palette;
-    const size_t most = size_t{1} << h.bitsPerPixel;
-    const size_t count = h.coloursUsed == 0 || h.coloursUsed > most ? most : h.coloursUsed;
-    const size_t entrySize = h.infoSize == kCoreHeaderSize ? 3 : 4;
+    const size_t count = paletteCount(h);
+    const size_t entrySize = paletteEntrySize(h);
     if (!in.has(at, count * entrySize))
         return std::nullopt;
     for (size_t i = 0; i < count; ++i) {
@@ -173,7 +189,7 @@ bool readRle8(const ByteView& in, const Header& h, size_t at, QImage& image, boo
 
 bool readDirect(const ByteView& in, const Header& h, size_t at, const std::vector<QRgb>& palette, QImage& image)
 {
-    const size_t stride = (static_cast<size_t>(h.width) * static_cast<size_t>(h.bitsPerPixel) + 31) / 32 * 4;
+    const size_t stride = rowBytes(h);
     if (!in.has(at, stride * static_cast<size_t>(h.height)))
         return false;
     auto colourAt = [&](size_t index) { return index < palette.size() ? palette[index] : qRgb(0, 0, 0); };
@@ -303,4 +319,39 @@ std::optional<BmpReader::Shape> BmpReader::shape(std::string_view bytes)
     if (!header)
         return std::nullopt;
     return Shape{header->width, header->height, header->bitsPerPixel};
+}
+
+FileLimit BmpReader::fileLimit()
+{
+    // The longest header: the file header and the largest information header taken.
+    constexpr size_t kHeadBytes = 14 + 1024;
+    // Room after the pixels for the padding some writers add.
+    constexpr size_t kSlack = 4096;
+    // Run-length coding at its worst: every pixel a run of its own, every row ended, the picture
+    // ended.
+    constexpr size_t kLargestCoded = 2 * size_t{kMaxWidth} * kMaxHeight + 2 * size_t{kMaxHeight} + 2;
+    constexpr size_t kLargestFile = kHeadBytes + 256 * 4 + std::max(size_t{kMaxWidth} * 4 * kMaxHeight, kLargestCoded);
+
+    FileLimit limit = FileLimit::atMost(kLargestFile + kSlack);
+    limit.headBytes = kHeadBytes;
+    limit.fromHead = [](std::string_view head, std::uint64_t fileSize) -> std::optional<std::size_t> {
+        const ByteView in(head);
+        const auto h = readHeader(in);
+        if (!h)
+            return std::nullopt;
+        const size_t paletteEnd = h->infoAt + h->infoSize + paletteCount(*h) * paletteEntrySize(*h);
+        const size_t pixelsAt = h->pixelsAt.value_or(paletteEnd);
+        if (pixelsAt > kLargestFile)
+            return std::nullopt;
+        if (fileSize < pixelsAt)
+            return std::nullopt;
+        if (h->compression == kRle8)
+            return std::max(pixelsAt, paletteEnd) + 2 * static_cast<size_t>(h->width) * static_cast<size_t>(h->height) +
+                   2 * static_cast<size_t>(h->height) + 2 + kSlack;
+        const size_t pixelsEnd = pixelsAt + rowBytes(*h) * static_cast<size_t>(h->height);
+        if (fileSize < pixelsEnd || fileSize < paletteEnd)
+            return std::nullopt; // the header promises pixels the file does not hold
+        return std::max(pixelsEnd, paletteEnd) + kSlack;
+    };
+    return limit;
 }

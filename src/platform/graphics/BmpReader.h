@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RegularFile.h"
 #include <QImage>
 #include <optional>
 #include <string>
@@ -27,8 +28,16 @@ public:
     };
     // The picture's size and depth from its header alone.
     static std::optional<Shape> shape(std::string_view bytes);
-    // Largest width or height accepted, so that a damaged header cannot ask for gigabytes.
-    static constexpr int kMaxSide = 8192;
+    // The design's largest picture, the size of the sprite mask that every sprite is drawn
+    // through (SpriteMask). A header that asks for more is damaged or not meant for this program,
+    // and must not make the program set aside memory for it.
+    static constexpr int kMaxWidth = 640;
+    static constexpr int kMaxHeight = 480;
+
+    // What a picture file may be: a header this reader takes, within the design's size, whose
+    // pixels lie inside the file, and no more bytes than those pixels need (with a small margin
+    // for writers that pad the end).
+    static FileLimit fileLimit();
 
     // What read() makes of the bytes, for a course author: why it gives nothing (fault, empty
     // when it gives a picture), the header's shape when the header is sound, whether run-length

@@ -1,5 +1,4 @@
 #include "platform/graphics/ProgramImages.h"
-#include "platform/MediaStore.h"
 #include "platform/graphics/BmpReader.h"
 #include "platform/graphics/SpriteMask.h"
 
@@ -20,7 +19,10 @@ std::optional<std::string> readPicture(const std::string& name)
 {
     if (storedFolder().empty())
         return std::nullopt;
-    return readWholeFile(storedFolder() / name);
+    FileReadResult read = readRegularFile(storedFolder() / name, BmpReader::fileLimit());
+    if (!read.ok())
+        return std::nullopt;
+    return std::move(read.bytes);
 }
 
 QImage readForScreen(const std::string& name, int seeThroughIndex)

@@ -21,7 +21,7 @@ bool SpriteDrawer::prepareSprite(const QImage& picture)
 }
 
 void SpriteDrawer::drawSprite(Surface& surface, const QImage& picture, int x, int y, std::uint32_t value,
-                              bool keepBackground)
+                              bool keepBackground, const QRect& area)
 {
     if (picture.isNull() || picture.width() == 0)
         return;
@@ -29,13 +29,20 @@ void SpriteDrawer::drawSprite(Surface& surface, const QImage& picture, int x, in
         prompter_.tell(kNotEightBit);
         return;
     }
-    const int width = mask_.width();
-    const int height = mask_.height();
+    QRect drawn(x, y, mask_.width(), mask_.height());
+    if (!area.isNull())
+        drawn &= area;
+    if (drawn.isEmpty())
+        return;
+    const int fromX = drawn.x() - x;
+    const int fromY = drawn.y() - y;
     if (!keepBackground)
-        surface.restoreRect(x, y, width, height);
-    surface.bitBlt(x, y, width, height, mask_.mask(), 0, 0, RasterOp::And);
-    surface.bitBlt(x, y, width, height, mask_.picture(), 0, 0, RasterOp::Or);
+        surface.restoreRect(drawn.x(), drawn.y(), drawn.width(), drawn.height());
+    surface.bitBlt(drawn.x(), drawn.y(), drawn.width(), drawn.height(), mask_.mask(), fromX, fromY, RasterOp::And);
+    surface.bitBlt(drawn.x(), drawn.y(), drawn.width(), drawn.height(), mask_.picture(), fromX, fromY, RasterOp::Or);
 }
+
+QRect SpriteDrawer::keyPointArea(const Surface& surface) { return QRect(0, 0, surface.width(), kBandLastRow + 1); }
 
 void SpriteDrawer::restoreBand(Surface& surface, const QImage& background, int x, int y, bool whole)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 class Prompter;
@@ -24,9 +25,14 @@ public:
     bool prepareSprite(const QImage& picture);
     // Draws the picture's opaque pixels at (x, y). Unless keepBackground, the sprite's rectangle is
     // first wiped back to the surface's background, which erases what the sprite covered before.
-    // `value` is handed to the mask code as the original callers did (see SpriteMask).
+    // `value` is handed to the mask code as the original callers did (see SpriteMask). Nothing is
+    // drawn or wiped outside `area` (the whole surface when it is null): a sprite stays in the part
+    // of the page it belongs to, whatever size its picture has.
     void drawSprite(Surface& surface, const QImage& picture, int x, int y, std::uint32_t value,
-                    bool keepBackground = false);
+                    bool keepBackground = false, const QRect& area = QRect());
+    // The part of a learning-point page that key points draw on: every row above the tutor box,
+    // the rows a band wipe restores.
+    static QRect keyPointArea(const Surface& surface);
     // Without `whole`: copies rows y to kBandLastRow of the background back, from x to the right
     // edge (the key-point area). With it: everything but the panel corner.
     void restoreBand(Surface& surface, const QImage& background, int x, int y, bool whole = false);

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
+#include <iterator>
 
 namespace {
 // Ends the nested loop when the window hides (closing hides it too).
@@ -34,8 +35,35 @@ void handBackTo(QPointer<QWidget> owner)
 }
 } // namespace
 
+namespace {
+// Keeps the window on the host's list of open windows while its runModal is on the stack.
+class OpenWindowEntry {
+public:
+    OpenWindowEntry(std::vector<QPointer<QWidget>>& open, QWidget& window) : open_(open), window_(&window)
+    {
+        open_.emplace_back(&window);
+    }
+    ~OpenWindowEntry()
+    {
+        // Innermost last: a nested runModal has always returned before this one.
+        for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+            if (*it == window_ || !*it) {
+                open_.erase(std::next(it).base());
+                break;
+            }
+    }
+    OpenWindowEntry(const OpenWindowEntry&) = delete;
+    OpenWindowEntry& operator=(const OpenWindowEntry&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>>& open_;
+    QPointer<QWidget> window_;
+};
+} // namespace
+
 void QtModalHost::runModal(QWidget& window)
 {
+    OpenWindowEntry entry(open_, window);
     QPointer<QWidget> owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (auto* dialog = qobject_cast<QDialog*>(&window)) {
         dialog->exec();
@@ -59,7 +87,19 @@ void QtModalHost::runModal(QWidget& window)
     });
     if (window.isVisible())
         loop.exec();
-    window.removeEventFilter(&watcher);
-    window.setWindowModality(previous);
+    // Windows are closed, never deleted, under their own loop; should one be deleted all the
+    // same, there is nothing left to restore on it.
+    if (guard) {
+        window.removeEventFilter(&watcher);
+        window.setWindowModality(previous);
+    }
     handBackTo(owner);
+}
+
+void QtModalHost::closeAll()
+{
+    const std::vector<QPointer<QWidget>> open = open_;
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            (*it)->close();
 }

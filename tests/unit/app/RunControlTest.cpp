@@ -51,8 +51,21 @@ public:
     int examPosition() override { return examAt; }
     void saveSearches() override {}
     void restoreSearches() override {}
-    void getIndexScript() override { session().currentScript = "index LP\r\n"; }
-    void getIndexQScript() override { session().currentScript = "index Q\r\n"; }
+    bool getIndexScript() override
+    {
+        if (!indexNamesAnItem)
+            return false;
+        session().currentScript = "index LP\r\n";
+        return true;
+    }
+    bool getIndexQScript() override
+    {
+        if (!indexNamesAnItem)
+            return false;
+        session().currentScript = "index Q\r\n";
+        return true;
+    }
+    bool indexNamesAnItem = true;
     void newUserProfile() override {}
     void createCStructure() override {}
     int getUserProfile(const std::string& path) override
@@ -302,6 +315,55 @@ TEST_F(RunControlTest, FloatingLearningPointReplacesFloatingQuestion)
     // The docked run is untouched.
     EXPECT_EQ(lp()->script(), "script 2\r\n");
     EXPECT_EQ(session().runState, "LP");
+}
+
+TEST_F(RunControlTest, TheFloatingWindowsCaptionsComeFromTheProgramTexts)
+{
+    startRun(1);
+    window->requestLP();
+    ASSERT_NE(window->floatingWindow(), nullptr);
+    EXPECT_EQ(window->floatingWindow()->windowTitle(), "T58");
+    window->requestQ();
+    EXPECT_EQ(window->floatingWindow()->windowTitle(), "T297");
+    window->requestLP();
+    EXPECT_EQ(window->floatingWindow()->windowTitle(), "T58");
+}
+
+TEST_F(RunControlTest, NothingOpensWhereTheIndexNamesNoItem)
+{
+    startRun(1);
+    window->requestLP();
+    ASSERT_NE(window->floatingLearningPoint(), nullptr);
+    course.indexNamesAnItem = false;
+    session().currentScript = "script loaded last\r\n";
+    env->prompter.shown.clear();
+
+    EXPECT_FALSE(window->requestQ());
+    EXPECT_EQ(window->floatingQuestion(), nullptr);
+    EXPECT_FALSE(window->requestLP());
+    auto* floating = dynamic_cast<PlaceholderPresenter*>(window->floatingLearningPoint());
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->script(), "index LP\r\n") << "the learning point on show stays as it was";
+    EXPECT_EQ(env->prompter.shown, (std::vector<std::string>{"T296", "T295"}));
+}
+
+// Once a learner has chosen a tier, the next new-learner dialog Timer1 opens (an opened learner
+// file that never chose one) is the change-tier dialog, which asks before the marks are lost.
+TEST_F(RunControlTest, Timer1OpensTheDialogInTheModeTheLastDialogLeft)
+{
+    std::vector<std::int16_t> modes;
+    env->modalHost.queue([&](QWidget&) {
+        modes.push_back(session().changeTierMode);
+        session().learnerReady = kTrue; // a tier is confirmed, as the new-learner dialog does it
+        session().changeTierMode = -1;
+    });
+    window->openNewLearnerDialog(kFalse);
+    session().learnerReady = kFalse;
+    env->modalHost.queue([&](QWidget&) { modes.push_back(session().changeTierMode); });
+    window->resumeFromOpenedFile();
+    EXPECT_TRUE(window->timer1Pending());
+    env->scheduler.advance(5);
+    EXPECT_EQ(modes, (std::vector<std::int16_t>{0, -1}));
 }
 
 TEST_F(RunControlTest, LearningPointForQuestionSitsInTheRightColumn)

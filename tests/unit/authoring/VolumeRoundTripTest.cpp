@@ -8,6 +8,7 @@
 #include "course/ScriptFile.h"
 #include "course/SearchFile.h"
 #include "platform/MediaStore.h"
+#include "support/HostileFiles.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ VolumeBuilder::Files filesBelow(const fs::path& volume)
     VolumeBuilder::Files files;
     for (const auto& entry : fs::recursive_directory_iterator(volume))
         if (entry.is_regular_file())
-            files[fs::relative(entry.path(), volume).generic_string()] = *readWholeFile(entry.path());
+            files[fs::relative(entry.path(), volume).generic_string()] = *readWholeFile(entry.path(), entry.file_size());
     return files;
 }
 
@@ -229,6 +230,47 @@ TEST(VolumeWrite, ScriptsTheSourceNoLongerHasAreRemovedAndPicturesKept)
     ASSERT_TRUE(VolumeBuilder::write(buildFiles(fixtureSource()), volume, why));
     EXPECT_FALSE(fs::exists(volume / stale));
     EXPECT_TRUE(fs::exists(volume / picture));
+}
+
+// A course file that the program would refuse (a pipe, a file of gigabytes, a link to one) is an
+// error naming it; it is never read whole, and is not taken for a missing file.
+TEST(DumpBuild, CourseFilesTheProgramWouldRefuseAreErrors)
+{
+    const auto files = buildFiles(fixtureSource());
+    const std::string keySteps = KeyStepFile::kPath;
+    const std::string script = ScriptFile::path(kQuestion, 2);
+    const std::string map = "mathdemo\\database\\treeView.map";
+    const struct {
+        std::string relative;
+        HostileFiles::Kind kind;
+        const char* reason;
+        bool courseRead;
+    } cases[] = {
+        {keySteps, HostileFiles::Kind::HugeFile, "it is larger than 65536 bytes", true},
+        {keySteps, HostileFiles::Kind::LinkToHugeFile, "it is larger than 65536 bytes", true},
+        {keySteps, HostileFiles::Kind::NamedPipe, "is not a regular file", true},
+        {script, HostileFiles::Kind::HugeFile, "it is larger than 32769 bytes", true},
+        {script, HostileFiles::Kind::LinkToPipe, "is not a regular file", true},
+        {map, HostileFiles::Kind::HugeFile, "it is larger than 4194304 bytes", false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const fs::path volume(dir.path().toStdString());
+        std::string why;
+        ASSERT_TRUE(VolumeBuilder::write(files, volume, why)) << why;
+        const fs::path root = *VolumeReader::mediaRoot(volume);
+        const fs::path hostile = *MediaStore::resolveBelow(root, c.relative);
+        HostileFiles::make(c.kind, hostile);
+        std::vector<SourceError> faults;
+        EXPECT_EQ(VolumeReader::read(root, faults).has_value(), c.courseRead) << c.relative;
+        std::vector<SourceError> errors;
+        std::copy_if(faults.begin(), faults.end(), std::back_inserter(errors), [](const SourceError& e) { return !e.warning; });
+        ASSERT_EQ(errors.size(), 1u) << c.relative << ": " << c.reason;
+        EXPECT_EQ(errors[0].file, c.relative);
+        EXPECT_NE(errors[0].message.find(c.reason), std::string::npos) << errors[0].message;
+        for (const auto& f : faults)
+            EXPECT_EQ(f.message.find("missing"), std::string::npos) << f.text();
+    }
 }
 
 } // namespace

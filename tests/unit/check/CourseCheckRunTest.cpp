@@ -95,6 +95,20 @@ TEST(CourseCheckRun, TheFixtureVolumeIsClean)
     EXPECT_EQ(outcome.output, "quorvanta-course: 0 errors, 0 warnings\n");
 }
 
+TEST(CourseCheckRun, MarkingTrapsAreWarningsOnTheirLine)
+{
+    const CheckedVolume volume([](CourseFixture& fixture) {
+        fixture.scripts["question/ID3.txt"] =
+            "@weightingscore 1, 1, 1, 1\n@inputwidth 40\nAnswer: #[n]\n@answer 1, 3cm\n@feedback 1\nRight.\n@question\n";
+    });
+    const auto outcome = volume.check();
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("mathdemo\\database\\question\\ID3.txt:5: warning: answer 1 expects 3cm"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("0 errors, 1 warning\n"), std::string::npos) << outcome.output;
+}
+
 TEST(CourseCheckRun, EveryFaultReadingTheVolumeIsCountedAndAMissingScriptIsAnError)
 {
     CheckedVolume volume;

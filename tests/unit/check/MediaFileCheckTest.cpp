@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "runs past the picture's edges", false},
         PictureCase{"run-length data cut short", [] { return runLength(2, 2, std::string("\x02\x03\x00\x00", 4)); },
                     "run-length data ends before the picture does", false},
-        PictureCase{"wider than the mask", [] { return grey(641, 1); }, "at most 640 x 480", true}),
+        PictureCase{"wider than the mask", [] { return grey(641, 1); }, "outside 1 to 640 by 1 to 480", false}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (auto& c : name)

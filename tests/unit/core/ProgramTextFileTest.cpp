@@ -71,7 +71,7 @@ char accessKeyOf(const std::string& caption)
 
 TEST(ProgramTextFile, ExactlyThreeHundredCrLfLinesAndNothingAfter)
 {
-    const auto bytes = readWholeFile(shippedFile());
+    const auto bytes = readWholeFile(shippedFile(), ProgramText::kLargestFile);
     ASSERT_TRUE(bytes.has_value());
     ASSERT_GE(bytes->size(), 2u);
     EXPECT_EQ(bytes->substr(bytes->size() - 2), "\r\n") << "text after the last line break is lost";

@@ -2,6 +2,10 @@
 #include "course/ByteWriter.h"
 #include "course/CourseMap.h"
 #include "course/CourseTree.h"
+#include "platform/MediaStore.h"
+#include <array>
+#include <optional>
+#include <variant>
 
 namespace {
 std::string header(std::int16_t count)
@@ -164,4 +168,47 @@ TEST(CourseCatalogueLoading, DamagedMapNamesTheRecordAndRetryReadsAgain)
     EXPECT_EQ(repairing.shown[0].substr(0, 5), "T188 ");
     EXPECT_FALSE(env.programExit.exitRequested());
     EXPECT_EQ(repaired.catalogue().tree().node(1).caption, "Maths && More");
+}
+
+// A subject area, group or topic that claims a tier must hold a learning point of that tier:
+// otherwise the pupil of that tier opens an empty level of the topic menu.
+TEST(DemoCourseMap, BranchesClaimOnlyTheTiersOfTheirLearningPoints)
+{
+    std::optional<std::string> bytes;
+    for (const char* build : {QV_BUILD_DIR, QV_SOURCE_DIR "/build"}) {
+        bytes = readWholeFile(std::filesystem::path(build) / "media/brindlemath/mathdemo/database/treeView.map");
+        if (bytes)
+            break;
+    }
+    if (!bytes)
+        GTEST_SKIP() << "the demo course has not been built";
+    const auto parsed = parseCourseMap(*bytes);
+    ASSERT_TRUE(std::holds_alternative<CourseMap>(parsed));
+    const auto& records = std::get<CourseMap>(parsed).records;
+
+    // Tiers of the learning points below each branch, the branches open at each level.
+    std::vector<int> heldBelow(records.size(), 0);
+    std::array<int, 4> open{-1, -1, -1, -1};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CourseMapRecord& r = records[i];
+        if (r.nodeType == 1 && r.level >= 1 && r.level <= 3) {
+            open[static_cast<std::size_t>(r.level)] = static_cast<int>(i);
+            for (int deeper = r.level + 1; deeper <= 3; ++deeper)
+                open[static_cast<std::size_t>(deeper)] = -1;
+        }
+        if (r.nodeType == 3)
+            for (int level = 1; level <= 3 && level < r.level; ++level)
+                if (open[static_cast<std::size_t>(level)] >= 0)
+                    heldBelow[static_cast<std::size_t>(open[static_cast<std::size_t>(level)])] |= r.tierMask;
+    }
+    int branches = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CourseMapRecord& r = records[i];
+        if (r.nodeType != 1 || r.level < 1 || r.level > 3 || heldBelow[i] == 0)
+            continue; // the help branch holds no learning points
+        ++branches;
+        EXPECT_EQ(r.tierMask & ~heldBelow[i], 0) << r.caption << " claims tiers " << r.tierMask
+                                                 << " but holds learning points of tiers " << heldBelow[i];
+    }
+    EXPECT_GT(branches, 10);
 }

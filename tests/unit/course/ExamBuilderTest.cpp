@@ -1,6 +1,7 @@
 #include "CourseTestSupport.h"
 #include "course/ScriptFile.h"
 #include <algorithm>
+#include <map>
 #include <set>
 
 using ExamBuilderTest = CourseTest;
@@ -51,6 +52,10 @@ TEST_F(ExamBuilderTest, WeightComesFromTheWeightingLineForTheTier)
         {"@q\r\n@weightingscore 1, 2 ,3,4", 4, 2},
         {"@q\r\n@weightingscore 5\r\n", 4, 1},
         {"@q\r\n", 4, 1},
+        // Read as the question engine reads it: rounded, and a weight that is no number leaves
+        // the question's weight at 1.
+        {"@q\r\n@weightingscore 1,2,3,2.6\r\n", 1, 3},
+        {"@q\r\n@weightingscore 1,2,3,x\r\n", 1, 1},
     };
     for (const auto& c : cases) {
         for (int id : {201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220})
@@ -59,6 +64,24 @@ TEST_F(ExamBuilderTest, WeightComesFromTheWeightingLineForTheTier)
         db->createCStructure();
         db->createExam();
         EXPECT_EQ(db->record().examWeights[4], c.weight) << c.script;
+    }
+}
+
+TEST_F(ExamBuilderTest, AnExamHoldsOneQuestionOfEachLearningPointWhereTheSubjectHasEnough)
+{
+    // Algebra's four Foundation learning points and their two questions each, in course order.
+    const std::map<int, int> learningPointOf{{209, 1}, {210, 1}, {211, 2}, {212, 2},
+                                             {213, 3}, {214, 3}, {219, 4}, {220, 4}};
+    for (const auto& random : {draws({0.0}), draws({0.99}), draws({0.2, 0.4}), draws({0.3, 0.7, 0.1, 0.5, 0.9})}) {
+        db->exam().setRandom(random);
+        db->createExam();
+        const auto& q = db->record().examQuestions;
+        std::set<int> learningPoints;
+        for (int slot = 4; slot < 8; ++slot)
+            learningPoints.insert(learningPointOf.at(q[static_cast<std::size_t>(slot)]));
+        EXPECT_EQ(learningPoints.size(), 4u) << q[4] << " " << q[5] << " " << q[6] << " " << q[7];
+        // Geometry has one Foundation learning point: its two questions, both drawn twice.
+        EXPECT_EQ(std::set<int>(q.begin() + 8, q.begin() + 12), (std::set<int>{215, 216}));
     }
 }
 

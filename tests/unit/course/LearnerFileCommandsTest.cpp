@@ -70,7 +70,8 @@ TEST_F(LearnerFileCommandsTest, FailedSaveKeepsTheOldFileAndTheUnsavedMark)
     state().dataDirty = kTrue;
     EXPECT_FALSE(commands().fileSave());
     ASSERT_EQ(env.prompter.shown.size(), 1u);
-    EXPECT_EQ(env.prompter.shown[0], LearnerFileCommands::kSaveFailed);
+    EXPECT_EQ(env.prompter.shown[0], "Failed to save your data in '" + unsavable().filename().string() +
+                                         "' (File name too long). Please try again.");
     EXPECT_EQ(env.prompter.iconsShown[0], PromptIcon::Error);
     EXPECT_EQ(state().lastSaveSucceeded, kFalse);
     EXPECT_EQ(state().dataDirty, kTrue);
@@ -174,7 +175,7 @@ TEST_F(LearnerFileCommandsTest, OpenThatDoesNotHappenChangesNothing)
     state().tier = 2;
     dialogs.queue(env.root() / "foreign.QVM");
     EXPECT_FALSE(commands().fileOpen());
-    EXPECT_EQ(env.prompter.shown.back(), "T190");
+    EXPECT_EQ(env.prompter.shown.back(), "T190 'foreign.QVM'");
     EXPECT_EQ(state().tier, 2);
     EXPECT_EQ(state().dataFilePath, "/somewhere/Cat.QVM");
     EXPECT_EQ(state().fastForward, kFalse);
@@ -192,7 +193,7 @@ TEST_F(LearnerFileCommandsTest, CommandLineFileBecomesTheLearnersFileOnlyWhenLoa
     const auto foreign = env.root() / "letter.txt";
     std::ofstream(foreign, std::ios::binary) << "Dear Sir";
     EXPECT_NE(commands().openFromCommandLine(foreign.string()), 1);
-    EXPECT_EQ(env.prompter.shown.back(), "T190");
+    EXPECT_EQ(env.prompter.shown.back(), "T190 'letter.txt'");
     EXPECT_TRUE(state().dataFilePath.empty()) << "a later Save must not overwrite the letter";
 
     const auto file = env.root() / "Dee.QVM";

@@ -111,7 +111,9 @@ TEST_F(LearnerFileSafetyTest, SaveIntoAFolderThatMayNotBeWrittenFailsAndKeepsThe
             return 11;
         if (state().dataDirty != kTrue || state().lastSaveSucceeded != kFalse)
             return 12;
-        if (env.prompter.shown != std::vector<std::string>{LearnerFileCommands::kSaveFailed})
+        // The true reason, not the disk-space advice.
+        if (env.prompter.shown !=
+            std::vector<std::string>{"Failed to save your data in 'Ann.QVM' (Permission denied). Please try again."})
             return 13;
         return 0;
     });
@@ -137,7 +139,8 @@ TEST_F(LearnerFileSafetyTest, WriteErrorPartWayFailsTheSaveAndKeepsTheOldFile)
             return 11;
         if (state().dataDirty != kTrue || state().lastSaveSucceeded != kFalse)
             return 12;
-        if (env.prompter.shown != std::vector<std::string>{LearnerFileCommands::kSaveFailed})
+        if (env.prompter.shown !=
+            std::vector<std::string>{"Failed to save your data in 'Ann.QVM' (File too large). Please try again."})
             return 13;
         if (db->fileCommands().askToSaveDataFirst() || state().dataDirty != kTrue)
             return 14;   // the scripted pupil says Yes: the save fails again, so the caller must stop
@@ -161,11 +164,13 @@ TEST_F(LearnerFileSafetyTest, EveryTruncationIsRefusedAndChangesNothing)
     EXPECT_EQ(writeLearnerFile(db->record(), state()), before);
 
     // Through the File menu's reader a sample of them gives the pupil the damaged-file message.
+    // An empty file shows nothing of this program's; any other cut is its learner file damaged.
     for (std::size_t length = 0; length < newBytes.size(); length += 4999) {
         writeFile(path, newBytes.substr(0, length));
         env.prompter.shown.clear();
         EXPECT_EQ(db->getUserProfile(path.string()), 2) << length << " bytes";
-        EXPECT_EQ(env.prompter.shown, std::vector<std::string>{"T190"}) << length << " bytes";
+        EXPECT_EQ(env.prompter.shown, std::vector<std::string>{length == 0 ? "T190 'Ann.QVM'" : "T300 'Ann.QVM'"})
+            << length << " bytes";
     }
 }
 
@@ -202,4 +207,61 @@ TEST_F(LearnerFileSafetyTest, ChangedBytesAreRefusedOrLoadAsAValidRecord)
     }
     EXPECT_GT(loaded, 0);
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(LearnerFileSafetyTest, SaveBeyondTheFileSizeLimitIsReportedNotFatal)
+{
+    // The limit as a shell's ulimit -f sets it, with the signal's default action: the save must
+    // fail like any other, and the program carry on.
+    state().dataFilePath = path.string();
+    state().dataFileTitle = "Ann.QVM";
+    const int outcome = inChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{8192, 8192};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 10;
+        state().dataDirty = kTrue;
+        env.prompter.shown.clear();
+        if (db->fileCommands().fileSave())
+            return 11;
+        if (state().dataDirty != kTrue || state().lastSaveSucceeded != kFalse)
+            return 12;
+        if (env.prompter.shown.size() != 1 || env.prompter.shown[0].find("'Ann.QVM' (") == std::string::npos)
+            return 13;
+        return 0;
+    });
+    EXPECT_EQ(outcome, 0) << "-1 killed by the signal, 10 no limit, 11 saved, 12 marks wrong, 13 message wrong";
+    EXPECT_EQ(readFile(path), oldBytes);
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        EXPECT_EQ(entry.path(), path) << "a temporary file was left behind";
+}
+
+TEST_F(LearnerFileSafetyTest, WhatAKilledSaveLeftIsClearedByTheNextSave)
+{
+    // Saves killed at random moments; then one save that completes. Nothing but the learner file
+    // is left in the folder.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(inChild([&] { return db->putUserProfile(path.string()) ? 0 : 1; }), 0);
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<long> delayMicroseconds(0, 2 * oneSave.count() + 100);
+    for (int round = 0; round < 100; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (;;)
+                db->putUserProfile(path.string());
+        }
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    // And a save killed just before it took the file's place, its temporary file half written.
+    writeFile(temporaryFileFor(path), newBytes.substr(0, 1000));
+
+    ASSERT_TRUE(db->putUserProfile(path.string()));
+    EXPECT_EQ(readFile(path), newBytes);
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        EXPECT_EQ(entry.path(), path) << "left behind";
 }

@@ -85,8 +85,10 @@ TEST(LearnerFileLayout, DamagedOrForeignFilesChangeNothing)
     };
     const Case cases[] = {
         {"empty", "", LearnerFileStatus::WrongSignature},
-        {"version only", good.substr(0, 8), LearnerFileStatus::WrongSignature},
-        {"signature cut", good.substr(0, 18), LearnerFileStatus::WrongSignature},
+        // Cut inside this program's own header: a damaged learner file, not a foreign one.
+        {"version only", good.substr(0, 8), LearnerFileStatus::Damaged},
+        {"signature cut", good.substr(0, 18), LearnerFileStatus::Damaged},
+        {"one byte", good.substr(0, 1), LearnerFileStatus::Damaged},
         {"header only", good.substr(0, 19), LearnerFileStatus::Damaged},
         {"cut in the selections", good.substr(0, 1000), LearnerFileStatus::Damaged},
         {"one byte short", good.substr(0, good.size() - 1), LearnerFileStatus::Damaged},
@@ -125,6 +127,7 @@ TEST_F(LearnerProfileTest, ReaderMessagesAndResults)
     writeFile(folder / "version.QVM", wrongVersion);
     writeFile(folder / "foreign.QVM", "MZ not a learner file at all");
     writeFile(folder / "short.QVM", good.substr(0, 54064));
+    writeFile(folder / "header.QVM", good.substr(0, 12));
 
     struct Case {
         std::string file;
@@ -133,8 +136,10 @@ TEST_F(LearnerProfileTest, ReaderMessagesAndResults)
     };
     const Case cases[] = {
         {"version.QVM", 2, LearnerProfileStore::kForeignVersion},
-        {"foreign.QVM", 2, "T190"},
-        {"short.QVM", 2, "T190"},
+        {"foreign.QVM", 2, "T190 'foreign.QVM'"},
+        // A learner file cut short is this program's file, damaged.
+        {"short.QVM", 2, "T300 'short.QVM'"},
+        {"header.QVM", 2, "T300 'header.QVM'"},
     };
     state().tier = 1;
     for (const auto& c : cases) {
@@ -145,10 +150,19 @@ TEST_F(LearnerProfileTest, ReaderMessagesAndResults)
         EXPECT_EQ(env.prompter.iconsShown[0], PromptIcon::Error);
         EXPECT_EQ(state().tier, 1) << "the learner in memory is kept";
     }
-    env.prompter.shown.clear();
-    EXPECT_EQ(db->getUserProfile((folder / "missing.QVM").string()), 0);
-    ASSERT_EQ(env.prompter.shown.size(), 1u);
-    EXPECT_FALSE(env.prompter.shown[0].empty()) << "the system's reason";
+    // A file that cannot be read at all: its name and the system's reason.
+    std::filesystem::create_directories(folder / "folder.QVM");
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"missing.QVM", "T295 'missing.QVM' (No such file or directory)"},
+        {"folder.QVM", "The file \"" + (folder / "folder.QVM").string() + "\" cannot be read: it is not an ordinary file."},
+    };
+    for (const auto& [file, message] : unreadable) {
+        env.prompter.shown.clear();
+        EXPECT_EQ(db->getUserProfile((folder / file).string()), 0) << file;
+        ASSERT_EQ(env.prompter.shown.size(), 1u) << file;
+        EXPECT_EQ(env.prompter.shown[0], message);
+        EXPECT_EQ(state().tier, 1) << "the learner in memory is kept";
+    }
 
     writeFile(folder / "good.QVM", good);
     EXPECT_EQ(db->getUserProfile((folder / "good.QVM").string()), 1);
@@ -188,4 +202,41 @@ TEST_F(LearnerProfileTest, FailedSaveLeavesTheOldFileAndSaysSo)
     const auto underAFile = env.root() / "plain" / "pupil.QVM";
     writeFile(env.root() / "plain", "a file, not a folder");
     EXPECT_FALSE(writeFileAtomically(underAFile, "x"));
+}
+
+TEST(LearnerFileLayout, NewLearnerKeepsNothingOfThePreviousOne)
+{
+    // What the course tool writes for a new learner: a record and session made from nothing.
+    const auto blank = std::make_unique<LearnerRecord>();
+    SessionState blankState;
+    blank->newUserProfile(blankState);
+    const std::string newLearnerFile = writeLearnerFile(*blank, blankState);
+
+    // A learner with notes, an exam half done, toggles, a place in the course and settings.
+    auto record = std::make_unique<LearnerRecord>();
+    SessionState state;
+    record->newUserProfile(state);
+    fillLearner(*record, state);
+    record->setSelection({1, 1, 7, 1}, 3);  // topic slot 7, outside the new learner's pattern
+    state.indexSubject = 3;
+    state.useTutor = kFalse;
+    state.playSound = kFalse;
+    state.changeTierMode = -1;
+    state.dataFilePath = "/pupils/Ann.QVM";
+    state.dataFileTitle = "Ann.QVM";
+    // The session's own fields are not the learner's: they stay.
+    state.decimalSeparator = ',';
+    state.breakDueAt = 12345;
+    state.fastForward = kTrue;
+
+    record->newUserProfile(state);
+    EXPECT_EQ(writeLearnerFile(*record, state), newLearnerFile);
+    EXPECT_TRUE(record->notepadText.empty());
+    EXPECT_EQ(record->examBuilt, kFalse);
+    EXPECT_EQ(state.examSecondsLeft, -1);
+    EXPECT_TRUE(state.dataFilePath.empty());
+    EXPECT_TRUE(state.dataFileTitle.empty());
+    EXPECT_EQ(state.decimalSeparator, ',');
+    EXPECT_EQ(state.breakDueAt, 12345u);
+    EXPECT_EQ(state.fastForward, kTrue);
 }

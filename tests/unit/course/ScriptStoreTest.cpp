@@ -2,6 +2,7 @@
 #include "course/ScriptFile.h"
 #include "course/ScriptStore.h"
 #include "course/ScriptWords.h"
+#include "support/HostileFiles.h"
 
 using ScriptStoreTest = CourseTest;
 
@@ -40,6 +41,28 @@ TEST_F(ScriptStoreTest, MissingScriptGivesItsRetryCancelPrompt)
     EXPECT_TRUE(env.programExit.exitRequested());
 }
 
+// The longest script fits its file; a file one byte longer, or of gigabytes, is no script file and
+// is refused by name without being read, and the script shown before stays.
+TEST_F(ScriptStoreTest, AScriptFileLargerThanAnyScriptIsRefusedByName)
+{
+    const std::string relative = "mathdemo\\database\\learning\\ID999.txt";
+    const auto file = env.mediaRoot() / "mathdemo" / "database" / "learning" / "ID999.txt";
+    state().scriptPath = relative;
+    const std::string longest(ScriptFile::kMaxLength, 'a');
+    env.addMediaFile(relative, ScriptFile::encode(longest));
+    ASSERT_TRUE(db->scripts().loadScript());
+    EXPECT_EQ(state().currentScript, longest);
+    state().currentScript = "@say the page before";
+    for (const std::uintmax_t size : {std::uintmax_t{ScriptFile::kLargestFile + 1}, HostileFiles::kFourGiB}) {
+        HostileFiles::makeSparse(file, size, ScriptFile::encode("@say big"));
+        env.prompter.queue(PromptAnswer::Cancel);
+        EXPECT_FALSE(db->scripts().loadScript());
+        EXPECT_EQ(env.prompter.shown.back(),
+                  "T189 The file \"" + file.string() + "\" cannot be read: it is larger than 32769 bytes. T197");
+        EXPECT_EQ(state().currentScript, "@say the page before");
+    }
+}
+
 TEST_F(ScriptStoreTest, IndexScriptAndTheQuestionThatFollowsIt)
 {
     db->scripts().setIndexAccess(2, 3, 1, 4);
@@ -54,6 +77,17 @@ TEST_F(ScriptStoreTest, IndexScriptAndTheQuestionThatFollowsIt)
     db->scripts().setIndexAccess(2, 9, 1, 1);
     EXPECT_FALSE(db->scripts().getIndexScript());
     EXPECT_FALSE(db->scripts().getIndexQScript());
+    EXPECT_EQ(state().currentScript, "unchanged");
+}
+
+TEST_F(ScriptStoreTest, AnIndexPositionOnAQuestionIsNoPageToOpen)
+{
+    db->scripts().setIndexAccess(2, 3, 1, 4);
+    ASSERT_TRUE(db->getIndexScript());
+    state().currentScript = "unchanged";
+    db->scripts().setIndexAccess(2, 3, 1, 5); // the question after "Gradients"
+    EXPECT_FALSE(db->getIndexScript());
+    EXPECT_FALSE(db->getIndexQScript()) << "no learning point was opened to follow";
     EXPECT_EQ(state().currentScript, "unchanged");
 }
 

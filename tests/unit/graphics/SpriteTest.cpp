@@ -105,11 +105,27 @@ TEST_F(SpriteFixture, AnEmptyPictureDrawsNothingAndSaysNothing)
 
 TEST_F(SpriteFixture, SpritesLargerThanTheSharedMaskAreCut)
 {
-    std::vector<std::uint32_t> wide(SpriteMask::kWidth + 5, 1);
+    // Made in memory: no picture file of that width is read (the reader keeps to the mask's size).
+    QImage wide(SpriteMask::kWidth + 5, 1, QImage::Format_Indexed8);
+    wide.setColorTable(sprite().colorTable());
+    wide.fill(1);
     Surface big(SpriteMask::kWidth + 5, 1, 0x00FFFF);
-    sprites.drawSprite(big, sprite(wide), 0, 0, 1);
+    sprites.drawSprite(big, wide, 0, 0, 1);
     EXPECT_EQ(big.pixel(SpriteMask::kWidth - 1, 0), kRedPixel);
     EXPECT_EQ(big.pixel(SpriteMask::kWidth, 0), 0xFFFF00u);
+}
+
+TEST_F(SpriteFixture, NothingIsDrawnOrWipedOutsideTheSpritesArea)
+{
+    surface.fillBox(0, 0, 4, 2, 0x000000);
+    // Red, see-through, blue at (1, 1), kept to the two columns from x = 2.
+    sprites.drawSprite(surface, sprite(), 1, 1, 1, false, QRect(2, 0, 2, 3));
+    EXPECT_EQ(surface.pixel(1, 1) & 0xFFFFFF, 0u) << "left of the area: neither wiped nor drawn";
+    EXPECT_EQ(surface.pixel(2, 1) & 0xFFFFFF, 0xFFFF00u) << "see-through: the wipe shows";
+    EXPECT_EQ(surface.pixel(3, 1) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(surface.pixel(2, 0) & 0xFFFFFF, 0u) << "inside the area, outside the sprite";
+    sprites.drawSprite(surface, sprite(), 4, 1, 1, false, QRect(0, 0, 4, 3));
+    EXPECT_EQ(surface.pixel(4, 1) & 0xFFFFFF, 0u) << "a sprite wholly outside its area draws nothing";
 }
 
 TEST(RestoreTest, KeyPointBandStopsAboveTheTutorBoxAndWholeWipeSparesThePanel)

@@ -45,6 +45,19 @@ TEST_F(MenuScoresTest, WithWeightingEveryNodeIsMeasuredAgainstItsTopicsTotalWeig
     EXPECT_EQ(scores.getScore({1, 0, 0, 0}), "50%");
 }
 
+// A learning point's grade is the grade of the percentage shown beside it, as a topic's is.
+TEST_F(MenuScoresTest, TheGradeAgreesWithTheShownPercentage)
+{
+    st().tier = 1;
+    const struct { int mark; const char* shown; const char* grade; } cases[] = {
+        {61, "31%", "T96  "}, {81, "41%", "T95  "}, {121, "61%", "T93  "}, {60, "30%", "T49  "}};
+    for (const auto& c : cases) {
+        mark(1, {1, 1, 1, 1}, static_cast<float>(c.mark), 200);
+        EXPECT_EQ(scores.getScore({1, 1, 1, 1}), c.shown) << c.mark;
+        EXPECT_EQ(scores.gradeOf({1, 1, 1, 1}), c.grade) << c.mark;
+    }
+}
+
 TEST_F(MenuScoresTest, ScoresRoundHalvesAwayFromZero)
 {
     EXPECT_EQ(MenuScores::percentText(12.5), "13%");

@@ -33,12 +33,11 @@ TEST_F(TopicChecksTest, TickingALearningPointMarksTheBranchesAboveAsHoldingSomet
     EXPECT_EQ(byteAt({1, 1, 0, 0}), 0);  // a group needs a topic that is fully ticked
     EXPECT_EQ(byteAt({1, 0, 0, 0}), 0);
 
-    checks.toggle({1, 1, 1, 0}, 3);
-    EXPECT_EQ(byteAt({1, 1, 1, 0}), 3);
-    EXPECT_EQ(byteAt({1, 1, 0, 0}), 2);
-    checks.toggle({1, 1, 0, 0}, 2);
-    EXPECT_EQ(byteAt({1, 0, 0, 0}), 2);
-    checks.toggle({1, 0, 0, 0}, 1);
+    // With the branches ticked too, the walk reaches exactly that learning point.
+    setByte({1, 1, 1, 0}, 3);
+    setByte({1, 1, 0, 0}, 1);
+    setByte({1, 0, 0, 0}, 1);
+    checks.propagateAll();
     EXPECT_EQ(byteAt({1, 0, 0, 0}), 3);
     EXPECT_EQ(walk(), nodes({"Mixed && numbers"}));
 
@@ -48,6 +47,46 @@ TEST_F(TopicChecksTest, TickingALearningPointMarksTheBranchesAboveAsHoldingSomet
     EXPECT_EQ(byteAt({1, 1, 0, 0}), 1);
     EXPECT_EQ(byteAt({1, 0, 0, 0}), 1);
     EXPECT_TRUE(walk().empty());
+}
+
+TEST_F(TopicChecksTest, TickingABranchCarriesDownToEverythingBelowIt)
+{
+    checks.toggle({1, 1, 1, 0}, 3);  // a topic: its learning points of the tier
+    EXPECT_EQ(byteAt({1, 1, 1, 1}), 1);
+    EXPECT_EQ(byteAt({1, 1, 1, 2}), 1);
+    EXPECT_EQ(byteAt({1, 1, 1, 0}), 3);
+    EXPECT_EQ(byteAt({1, 1, 0, 0}), 2);
+    EXPECT_EQ(byteAt({1, 0, 0, 0}), 0);
+
+    checks.toggle({1, 0, 0, 0}, 1);  // a subject area: its groups, their topics and learning points
+    EXPECT_EQ(byteAt({1, 0, 0, 0}), 3);
+    EXPECT_EQ(byteAt({1, 1, 0, 0}), 3);
+    EXPECT_EQ(byteAt({1, 1, 3, 0}), 3);
+    EXPECT_EQ(byteAt({1, 1, 3, 1}), 1);
+    EXPECT_EQ(byteAt({1, 2, 0, 0}), 0) << "a Higher group stays unticked for a Foundation learner";
+    EXPECT_EQ(walk(), nodes({"Common denominators", "Mixed && numbers", "Significant figures"}));
+
+    checks.toggle({1, 1, 0, 0}, 2);  // unticking a group unticks everything in it
+    for (CoursePosition p : {CoursePosition{1, 1, 0, 0}, CoursePosition{1, 1, 1, 0}, CoursePosition{1, 1, 1, 1},
+                             CoursePosition{1, 1, 1, 2}, CoursePosition{1, 1, 3, 0}, CoursePosition{1, 1, 3, 1}})
+        EXPECT_EQ(byteAt(p), 0) << p.s << p.g << p.t << p.o;
+    EXPECT_EQ(byteAt({1, 0, 0, 0}), 1);
+    EXPECT_TRUE(walk().empty());
+}
+
+TEST_F(TopicChecksTest, ALearningPointKeepsNoHalfTick)
+{
+    // Bytes of a learner file written by an older program: bit 1 set on learning points.
+    setByte({1, 1, 1, 1}, 2);
+    setByte({1, 1, 1, 2}, 3);
+    checks.mnuClearCheck_Click();
+    EXPECT_EQ(byteAt({1, 1, 1, 1}), 0);
+    EXPECT_EQ(byteAt({1, 1, 1, 2}), 0);
+    setByte({1, 1, 3, 1}, 2);
+    checks.toggle({1, 1, 3, 1}, 4);
+    EXPECT_EQ(byteAt({1, 1, 3, 1}), 1);
+    checks.toggle({1, 1, 3, 1}, 4);
+    EXPECT_EQ(byteAt({1, 1, 3, 1}), 0);
 }
 
 TEST_F(TopicChecksTest, OnlyAvailableFullyTickedTopicsCountForTheirGroup)

@@ -91,11 +91,26 @@ TEST_F(TopicMenuWindowTest, ClickingACheckBoxTogglesItsNodeAndTheTitleBoxesFollo
     click(checkOf(22));
     EXPECT_EQ(menu->model().checkState(22), 3);
     EXPECT_EQ(menu->model().checkState(21), 2);
+    EXPECT_EQ(byteAt({2, 1, 1, 1}), 1) << "the topic's tick carries down to its learning points";
     // A quick second click on the box is a second toggle.
     mouse(QEvent::MouseButtonDblClick, checkOf(2));
     EXPECT_EQ(byteAt({2, 1, 1, 2}), 0);
-    EXPECT_EQ(menu->model().checkState(22), 1);
+    EXPECT_EQ(menu->model().checkState(22), 3);
+    click(checkOf(22));
+    EXPECT_EQ(byteAt({2, 1, 1, 1}), 0);
+    EXPECT_EQ(menu->model().checkState(22), 0);
     EXPECT_EQ(menu->model().level(), 4);
+}
+
+TEST_F(TopicMenuWindowTest, ALearningPointShowsOnlyTickedOrUnticked)
+{
+    doubleClick(captionOf(2));  // Algebra
+    doubleClick(captionOf(1));
+    doubleClick(captionOf(1));
+    setByte({2, 1, 1, 1}, 2);  // bit 1 left over from an older learner file
+    setByte({2, 1, 1, 2}, 3);
+    EXPECT_EQ(menu->model().checkState(1), 0);
+    EXPECT_EQ(menu->model().checkState(2), 1);
 }
 
 TEST_F(TopicMenuWindowTest, TheWholeCourseBoxTicksEverything)
@@ -128,16 +143,31 @@ TEST_F(TopicMenuWindowTest, GoStartsTheSelectionThroughTheRunModeDialog)
     EXPECT_EQ(selectedRun(), (std::vector<int>{course.node("Common denominators"), course.node("Mixed && numbers")}));
 }
 
-TEST_F(TopicMenuWindowTest, GoDoesNothingWithNothingSelectedAndNothingTicked)
+TEST_F(TopicMenuWindowTest, GoWithNothingSelectedAndNothingTickedSaysWhy)
 {
     click(TopicMenuLayout::kGo.center());
     EXPECT_EQ(runModeShown, 0);
     EXPECT_TRUE(offers.empty());
-    // Released elsewhere, a press on the button starts nothing either.
+    EXPECT_EQ(env.prompter.shown, (std::vector<std::string>{"T293"}));
+    menu->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(env.prompter.shown.size(), 2u);
+    // Released elsewhere, a press on the button starts nothing and says nothing.
     click(captionOf(1));
     mouse(QEvent::MouseButtonPress, TopicMenuLayout::kGo.center());
     mouse(QEvent::MouseButtonRelease, captionOf(1));
     EXPECT_EQ(runModeShown, 0);
+    EXPECT_EQ(env.prompter.shown.size(), 2u);
+}
+
+TEST_F(TopicMenuWindowTest, GoAfterTickingASubjectAreaStartsWhatIsTickedInIt)
+{
+    click(checkOf(2));  // Algebra
+    EXPECT_EQ(menu->model().checkState(2), 3);
+    click(TopicMenuLayout::kGo.center());
+    ASSERT_EQ(runModeShown, 1);
+    EXPECT_TRUE(env.prompter.shown.empty());
+    EXPECT_TRUE(offers.back().first) << "the ticked run is offered";
 }
 
 TEST_F(TopicMenuWindowTest, GoWithOnlyTicksOffersTheTickedRunAlone)

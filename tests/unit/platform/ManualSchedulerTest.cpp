@@ -1,6 +1,7 @@
 #include "platform/ManualScheduler.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 TEST(ManualScheduler, FiresDueTimersInTimeOrder)
 {
@@ -32,4 +33,20 @@ TEST(ManualScheduler, ATimerMayStopItselfOrStartAnother)
     EXPECT_EQ(count, 3);
     EXPECT_TRUE(chained);
     EXPECT_EQ(s.pendingCount(), 0);
+}
+
+// A timer's action may run a nested event loop (a window shown modally) in which the clock is
+// moved on again: when the outer advance carries on, time must not go back.
+TEST(ManualScheduler, AnAdvanceInsideATimerNeverTurnsTheClockBack)
+{
+    ManualScheduler s;
+    std::vector<std::uint32_t> seen;
+    s.start(10, false, [&] { s.advance(1000); });
+    s.start(500, true, [&] { seen.push_back(s.tick()); });
+    s.advance(20);
+    EXPECT_EQ(s.tick(), 1010u);
+    s.advance(500);
+    EXPECT_EQ(s.tick(), 1510u);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{500, 1000, 1500}));
 }

@@ -43,7 +43,7 @@ TEST_F(MediaStoreTest, ResolvesCourseSpellingOfPaths)
     EXPECT_TRUE(store.resolve("mathDemo\\pictures\\TRI.BMP").has_value());     // letter case
     EXPECT_TRUE(store.resolve("mathdemo/pictures/tri.bmp").has_value());       // forward slashes
     EXPECT_TRUE(store.resolve("mathdemo\\\\pictures\\.\\tri.bmp").has_value()); // empty and "." parts
-    EXPECT_EQ(store.readAll("MATHDEMO\\DATABASE\\TREEVIEW.MAP").value_or(""), "map");
+    EXPECT_EQ(store.readAll("MATHDEMO\\DATABASE\\TREEVIEW.MAP", FileLimit::atMost(3)).value_or(""), "map");
     EXPECT_FALSE(store.resolve("mathdemo\\pictures\\none.bmp").has_value());
 }
 
@@ -72,13 +72,13 @@ TEST_F(MediaStoreTest, ReadsWholeFilesAndRefusesWhatIsNoFile)
     } files[] = {{"empty.bin", ""}, {"small.bin", std::string("a\0b\r\n", 5)}, {"large.bin", large}};
     for (const auto& f : files) {
         write(base() / f.name, f.bytes);
-        const auto read = readWholeFile(base() / f.name);
+        const auto read = readWholeFile(base() / f.name, large.size());
         ASSERT_TRUE(read.has_value()) << f.name;
         EXPECT_EQ(*read, f.bytes) << f.name;
     }
-    EXPECT_FALSE(readWholeFile(base() / "missing.bin").has_value());
-    EXPECT_FALSE(readWholeFile(base()).has_value()) << "a folder";
+    EXPECT_FALSE(readWholeFile(base() / "missing.bin", 1).has_value());
+    EXPECT_FALSE(readWholeFile(base(), 1).has_value()) << "a folder";
     const fs::path pipe = base() / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_FALSE(readWholeFile(pipe).has_value()) << "a named pipe with no writer, without waiting for one";
+    EXPECT_FALSE(readWholeFile(pipe, 1).has_value()) << "a named pipe with no writer, without waiting for one";
 }

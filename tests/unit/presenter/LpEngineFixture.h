@@ -18,8 +18,17 @@
 struct RecordingRunControl : RunControl {
     std::vector<std::string> calls;
     void executeProgram(const std::string& from) override { calls.push_back("executeProgram " + from); }
-    void requestLP() override { calls.push_back("requestLP"); }
-    void requestQ() override { calls.push_back("requestQ"); }
+    bool opens = true;   // what requestLP and requestQ answer
+    bool requestLP() override
+    {
+        calls.push_back("requestLP");
+        return opens;
+    }
+    bool requestQ() override
+    {
+        calls.push_back("requestQ");
+        return opens;
+    }
     void takeABreak() override { calls.push_back("takeABreak"); }
     void showHelp(const std::string& subject, const std::string& key) override
     {

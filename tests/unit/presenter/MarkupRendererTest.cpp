@@ -240,8 +240,13 @@ TEST_F(RendererFixture, AMissingHashStopsTheTextWithItsMessage)
     renderer.printText("later");
     surface.wipe();
     renderer.reprint();
-    EXPECT_EQ(prompter.shown.size(), 2u);
-    EXPECT_FALSE(inked(surface, QRect(0, 55, 261, 30))) << "texts after it are not redrawn";
+    EXPECT_EQ(prompter.shown.size(), 1u) << "told once, when it was first drawn";
+    EXPECT_TRUE(inked(surface, QRect(0, 55, 261, 30))) << "texts after it are redrawn";
+    EXPECT_TRUE(inked(surface, QRect(5, 10, widthIn(body(), "abc "), 12))) << "and so is its own start";
+    EXPECT_FALSE(inked(surface, QRect(5 + widthIn(body(), "abc "), 5, 200, 20)));
+
+    renderer.printText("abc #Bbold and more", true); // put back from a key point's store
+    EXPECT_EQ(prompter.shown.size(), 1u);
 }
 
 TEST_F(RendererFixture, WordRunsWithoutTheirHashAreDrawnSilently)

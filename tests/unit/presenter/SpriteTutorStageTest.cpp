@@ -1,4 +1,5 @@
 #include "TutorTestFrames.h"
+#include "core/ProgramText.h"
 #include "core/SessionState.h"
 #include "platform/graphics/BmpReader.h"
 #include "platform/graphics/SpriteDrawer.h"
@@ -348,6 +349,56 @@ TEST_F(StageFixture, AMissingFrameAsksToRetry)
     ASSERT_EQ(env.prompter.shown.size(), 1u);
     EXPECT_EQ(env.prompter.buttonsShown.front(), PromptButtons::RetryCancel);
     EXPECT_FALSE(stage.busy());   // the animation still ends
+}
+
+// A frame as large as a picture may be (the size of the sprite mask) is cut to the tutor's area:
+// the panel buttons at the right stay as they were.
+TEST_F(StageFixture, AFrameAsLargeAsThePictureLimitStaysLeftOfThePanel)
+{
+    useTutor(1);
+    surface.fillBox(240, 300, 250, 310, 0x0000FF);
+    surface.fillBox(100, 200, 110, 229, 0x0000FF);
+    env.addMediaFile("animate\\babrit13.dib", frames->resized("babrit13", 640, 480));
+    animate({"babstickup"});
+    env.scheduler.advance(100);
+    EXPECT_TRUE(env.prompter.shown.empty());
+    EXPECT_EQ(at(15, 236), colour("babrit13"));
+    EXPECT_EQ(at(232, 320), colour("babrit13")) << "the frame fills the tutor box to its corner";
+    EXPECT_EQ(at(233, 320), TutorTestFrames::kBackground) << "but not a pixel of the panel strip";
+    EXPECT_EQ(at(245, 305), 0xFF0000u);
+    EXPECT_EQ(at(105, 229), 0xFF0000u);
+    // Going back to the resting pose wipes only what the big frame covered.
+    animate({"babstand"});
+    env.scheduler.advance(10);
+    EXPECT_EQ(at(15, 236), colour("babrit01"));
+    EXPECT_EQ(at(200, 300), TutorTestFrames::kBackground);
+    EXPECT_EQ(at(245, 305), 0xFF0000u);
+}
+
+// A frame whose header claims a picture no course can have (an animation frame of 8192 x 8192) is
+// refused by name with the picture message, and nothing of it is drawn.
+TEST_F(StageFixture, AFrameWithAnImpossibleHeaderIsRefusedByName)
+{
+    env.useShippedProgramTexts();
+    useTutor(1);
+    std::string frame = frames->resized("babrit13", 1, 1);
+    for (const std::size_t offset : {18u, 22u}) { // width and height: 8192
+        frame[offset] = 0;
+        frame[offset + 1] = 0x20;
+    }
+    env.addMediaFile("animate\\babrit13.dib", frame);
+    env.prompter.queue(PromptAnswer::Cancel);
+    animate({"babstickup"});
+    env.scheduler.advance(100);
+    ASSERT_EQ(env.prompter.shown.size(), 1u);
+    EXPECT_EQ(env.prompter.buttonsShown.front(), PromptButtons::RetryCancel);
+    const std::string& message = env.prompter.shown.front();
+    EXPECT_EQ(message.rfind(getText(185), 0), 0u) << message;
+    const std::string file = (env.mediaRoot() / "animate" / "babrit13.dib").string();
+    EXPECT_NE(message.find("\"" + file + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(getText(197)), std::string::npos) << message;
+    EXPECT_EQ(at(200, 300), TutorTestFrames::kBackground);
+    EXPECT_FALSE(stage.busy());
 }
 
 } // namespace

@@ -2,6 +2,13 @@
 #include "TutorTestFrames.h"
 #include "presenter/SpriteTutorStage.h"
 #include "presenter/TutorTables.h"
+#include "core/ContextMenuService.h"
+#include "presenter/frmRealLP.h"
+#include <array>
+#include <memory>
+#include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -192,6 +199,80 @@ TEST_F(TutorLpFixture, PictureCycleAlternatesOnlyOnItsKeyPoint)
     engine->backward_Click();
     env.scheduler.advance(500);
     EXPECT_NE(at(15, 105), TutorTestFrames::kBackground);
+}
+
+TEST_F(TutorLpFixture, ALeftClickOnTheTutorRepeatsItsSpeech)
+{
+    useSubjectArea(1);
+    start({"@keyPoint 9999,One", "@playSoundFile one.wav", "@waitForSoundToFinish", "@prompt"});
+    env.scheduler.advance(1100);
+    ASSERT_TRUE(engine->promptReached());
+    const QRect tutor = stage->speakerArea(1);
+    ASSERT_FALSE(tutor.isEmpty());
+    const struct { QPoint at; bool speaks; } cases[] = {
+        {tutor.center(), true}, {tutor.topLeft(), true}, {QPoint(tutor.right() + 30, tutor.center().y()), false}};
+    for (const auto& c : cases) {
+        engine->mouseDown(c.at.x(), c.at.y(), false);
+        engine->mouseUp(c.at.x(), c.at.y(), false);
+        EXPECT_EQ(engine->speech().playing(), c.speaks) << c.at.x() << "," << c.at.y();
+        env.scheduler.advance(1100);
+    }
+    EXPECT_EQ(engine->speakerAt(tutor.center().x(), tutor.center().y()), 1);
+    EXPECT_EQ(engine->speakerAt(tutor.right() + 30, tutor.center().y()), 0);
+}
+
+struct RecordingTutorMenu : ContextMenuService {
+    std::vector<std::string> shown;
+    void showContextMenu(const std::string& helpTopic, const std::string&, bool, bool forControl) override
+    {
+        shown.push_back(helpTopic + (forControl ? " +own" : ""));
+    }
+};
+
+// A right press on a tutor opens the window's menu: "Repeat speech", "Play sound" and the tutor's
+// "What's this?" help, which depends on the subject area and on which of the two tutors it was.
+TEST_F(TutorLpFixture, ARightPressOnATutorOffersItsSpeechAndItsHelp)
+{
+    const struct { int subject; int speaker; std::string help; } cases[] = {
+        {1, 1, "203 +own"}, {2, 1, "206 +own"}, {4, 1, "205 +own"}, {3, 1, "204 +own"}, {3, 2, "202 +own"}};
+    for (const auto& c : cases) {
+        useSubjectArea(c.subject);
+        RecordingTutorMenu contextMenu;
+        env.services.contextMenu = &contextMenu;
+        LearningPointEngine::Hooks hooks;
+        hooks.run = &run;
+        hooks.course = &course;
+        hooks.tutor = stage.get();
+        engine.reset();
+        frmRealLP window(nullptr, env.services, hooks, true);
+        window.show();
+        window.setScript(script({"@keyPoint 9999,One", c.subject == 3 ? "@animate RazStand" : "'",
+                                 "@playSoundFile one.wav", "@waitForSoundToFinish", "@prompt"}));
+        window.reset();
+        env.scheduler.advance(1500);
+        const QRect area = stage->speakerArea(c.speaker);
+        ASSERT_FALSE(area.isEmpty()) << c.subject << "/" << c.speaker;
+        ASSERT_EQ(window.engine().speakerAt(area.center().x(), area.center().y()), c.speaker);
+        const QPointF at(area.center());
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &press);
+        EXPECT_EQ(contextMenu.shown, (std::vector<std::string>{c.help})) << c.subject << "/" << c.speaker;
+        EXPECT_EQ(window.engine().replaySpeaker(), c.speaker);
+
+        std::array<std::unique_ptr<QAction>, 12> entries;
+        for (auto& e : entries) {
+            e = std::make_unique<QAction>();
+            e->setVisible(false);
+        }
+        window.setContextEntries([&](int n) { return entries[static_cast<size_t>(n)].get(); });
+        window.createFormMenu();
+        const bool stored = window.engine().speech().storedCount(1, c.speaker) > 0;
+        EXPECT_TRUE(entries[7]->isVisible());                  // Repeat speech
+        EXPECT_EQ(entries[7]->isEnabled(), stored);
+        EXPECT_TRUE(entries[9]->isVisible() && entries[9]->isChecked()); // Play sound
+        EXPECT_FALSE(entries[6]->isVisible());                 // no Return to menu here
+        env.services.contextMenu = nullptr;
+    }
 }
 
 } // namespace

@@ -110,6 +110,11 @@ TutorTestFrames::TutorTestFrames(TestEnvironment& env, const TutorDefinition& tu
     }
 }
 
+std::string TutorTestFrames::resized(const std::string& name, int width, int height) const
+{
+    return bitmap(width, height, index_.at(name));
+}
+
 QRgb TutorTestFrames::colour(const std::string& name) const
 {
     const auto found = index_.find(name);

@@ -18,6 +18,8 @@ public:
 
     // The colour of a frame (name without its extension, or a mouth file with it).
     QRgb colour(const std::string& name) const;
+    // The frame's file again, in its colour but at another size.
+    std::string resized(const std::string& name, int width, int height) const;
     const std::vector<std::string>& names() const { return names_; }
 
     // The size the course's pictures of this name have.

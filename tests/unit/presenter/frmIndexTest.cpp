@@ -188,6 +188,29 @@ TEST_F(IndexWindowFixture, AKeywordWithOneTopicOpensItWithoutTheDialog)
     EXPECT_TRUE(gone());
 }
 
+// A keyword that leads nowhere opens nothing, keeps the index open and tells the pupil why.
+TEST_F(IndexWindowFixture, AKeywordNamingNoLearningPointOpensNothingAndSaysSo)
+{
+    writeSearchFile({{"blank", {{"Spaced out", "1, 1,1,1"}}},
+                     {"empty", {}},
+                     {"gone", {{"Not in the course", "4,4,4,4"}}}});
+    const struct { const char* keyword; bool requested; } cases[] = {{"blank", false}, {"empty", false}, {"gone", true}};
+    for (const auto& c : cases) {
+        run.calls.clear();
+        run.opens = false; // the main window found nothing at that position, and said so
+        env.prompter.shown.clear();
+        open();
+        index->tabs()->setCurrentIndex(1);
+        type(index->searchText(), QString::fromLatin1(c.keyword));
+        click(index->displayButton());
+        EXPECT_EQ(requests().size(), c.requested ? 1u : 0u) << c.keyword;
+        EXPECT_EQ(env.prompter.shown, c.requested ? std::vector<std::string>{} : std::vector<std::string>{getText(283)})
+            << c.keyword;
+        EXPECT_FALSE(gone()) << c.keyword;
+        delete index.data();
+    }
+}
+
 TEST_F(IndexWindowFixture, TopicsFoundOpensTheChosenTopic)
 {
     open();

@@ -40,6 +40,32 @@ TEST_F(EntryFixture, PasteTakesOnlyTaggedText)
     EXPECT_EQ(session().dragValue, "");
 }
 
+TEST_F(EntryFixture, PastedOrDroppedValueTheKeysCouldNotTypeIsRefused)
+{
+    open({"@inputwidth 60", "#[n]", "@answer 1, 12"});
+    for (const char* clipboard : {"QuorvantaData,1,5\xD7", "QuorvantaData,1,abc", "QuorvantaData,5,1x,>cm"}) {
+        env.clipboard.setText(clipboard);
+        entry->typeKey(AnswerEntry::kPaste);
+        EXPECT_EQ(field(1).text, "") << clipboard;
+        EXPECT_EQ(session().dragFlags, 0) << "a refused paste leaves no payload behind";
+        ASSERT_NO_THROW(entry->typeKey('-')) << clipboard;
+        ASSERT_NO_THROW(entry->typeKey('X')) << clipboard;
+        EXPECT_EQ(field(1).text, "- ") << clipboard;
+        entry->typeKey('-');
+    }
+
+    session().dragFlags = ToolTextFlags::Number;
+    session().dragValue = "abc";
+    entry->dropAt(midX(field(1).rect), midY(field(1).rect));
+    EXPECT_EQ(field(1).text, "") << "a drop is held to the same rule";
+    EXPECT_EQ(session().dragFlags, 0);
+
+    env.clipboard.setText("QuorvantaData,1,3\xD7" "10\x86\x8B");
+    entry->typeKey(AnswerEntry::kPaste);
+    entry->typeKey('-');
+    EXPECT_EQ(field(1).text, "3\xD7" "10\xBB\x86\x8B ") << "a well-formed standard form is taken, and its sign switches";
+}
+
 TEST_F(EntryFixture, CopyCutAndClearKeysWorkOnTheCurrentField)
 {
     open({"@inputwidth 60", "#[n] #[n]", "@answer 1, 1, 2"});
@@ -138,6 +164,23 @@ TEST_F(EntryFixture, NeutralButtonAndEnterSubmitOnlyAFullBlock)
     EXPECT_TRUE(entry->neutralButtonSubmits());
     entry->pressNeutralButton();
     EXPECT_TRUE(engine->questionDone());
+}
+
+TEST_F(EntryFixture, EnterAndSpaceNeverSubmitABlockWithoutFields)
+{
+    for (const auto& block : {std::initializer_list<std::string>{"@hspicture red.bmp, blue.bmp", "@answer 1, 1",
+                                                                  "@feedback 1", "done"},
+                              std::initializer_list<std::string>{"Which is bigger?", "@answer 1, 1", "@feedback 1",
+                                                                  "done"}}) {
+        open(block);
+        // The page leaves Enter and Space to the neutral button, or handles Enter itself.
+        if (!entry->typeKey(AnswerEntry::kEnter))
+            entry->pressNeutralButton();
+        entry->pressNeutralButton();
+        EXPECT_FALSE(entry->neutralButtonSubmits());
+        EXPECT_FALSE(engine->questionDone()) << *block.begin();
+        EXPECT_TRUE(engine->waitingForAnswer()) << *block.begin();
+    }
 }
 
 TEST_F(EntryFixture, BackspaceAndDeleteActOnTheCurrentField)

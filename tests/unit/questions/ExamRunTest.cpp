@@ -7,6 +7,7 @@
 #include "questions/DataBaseQuestionCourse.h"
 #include "questions/ExamOverText.h"
 #include "questions/frmExamOver.h"
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -141,4 +142,28 @@ TEST_F(ExamRunTest, TimeOutWindowShowsTheExamSoFarAndOkClosesIt)
     clickButton(*window.okButton());
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ExamRunTest, ExamOverWindowIsDrawnAgainAfterAMillisecondAndThenTwiceASecond)
+{
+    ProgramImages::setFolder(env.root() / "program-images");
+    const int timersBefore = env.scheduler.pendingCount();
+    {
+        frmExamOver window(nullptr, env.services, 3, 10.0, "D");
+        window.show();
+        QCoreApplication::processEvents();
+        const int shown = window.paintCount();
+        const auto paintsAfter = [&](int ms) {
+            env.scheduler.advance(ms);
+            QCoreApplication::processEvents();
+            return window.paintCount();
+        };
+        EXPECT_EQ(paintsAfter(1), shown + 1) << "drawn again 1 ms after it was made";
+        EXPECT_EQ(paintsAfter(499), shown + 1);
+        EXPECT_EQ(paintsAfter(1), shown + 2) << "and every 500 ms from then on";
+        EXPECT_EQ(paintsAfter(500), shown + 3);
+        EXPECT_EQ(paintsAfter(500), shown + 4);
+    }
+    EXPECT_EQ(env.scheduler.pendingCount(), timersBefore) << "the closed window leaves no timer behind";
+    env.scheduler.advance(1000);
 }

@@ -1,3 +1,4 @@
+#include "DialogClicks.h"
 #include "QuestionFixture.h"
 #include "core/SessionState.h"
 #include "platform/graphics/VbColour.h"
@@ -24,10 +25,10 @@ struct FeedbackWindowFixture : ::testing::Test {
         env.useShippedProgramTexts();
         env.addMediaFile("mathDemo\\pictures\\owl.bmp", solidBmp(40, 60, 0x3060C0));
     }
-    // Where a window's image is kept for looking at.
+    // A window's image for looking at, only when asked for.
     static void keep(FeedbackWindow& window, const char* name)
     {
-        window.grab().save(QString("/tmp/marking-%1.png").arg(name));
+        snapshotIfAsked(window, std::string("marking-") + name);
     }
 };
 

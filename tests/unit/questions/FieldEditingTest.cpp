@@ -1,4 +1,4 @@
-#include "questions/FieldEditing.h"
+#include "FieldKeyPresses.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -25,16 +25,7 @@ TEST_P(FieldKeysTest, KeySequenceGivesTheFieldText)
     field.type = c.type;
     field.unitMarker = c.marker;
     field.text = c.text;
-    for (const char* k = c.keys; *k; ++k) {
-        if (*k == '<')
-            FieldEditing::backspaceKey(field, c.separator);
-        else if (*k == '!')
-            FieldEditing::deleteKey(field);
-        else if (c.type == QuestionLayout::Letter)
-            FieldEditing::typeLetterKey(field, *k);
-        else
-            FieldEditing::typeNumberKey(field, *k, c.separator);
-    }
+    pressFieldKeys(field, c.keys, c.separator);
     EXPECT_EQ(field.text, c.expectText);
     EXPECT_EQ(field.unitMarker, c.expectMarker);
 }

@@ -11,6 +11,7 @@
 namespace {
 struct AccessTest : QuestionDialogsFixture {
     std::vector<int> announced;
+    std::vector<QString> warnings;   // what each warning said, as the pupil read it
 
     // The next warning is answered with a click on Yes or No.
     void answerWarning(bool yes)
@@ -18,6 +19,7 @@ struct AccessTest : QuestionDialogsFixture {
         env.modalHost.queue([this, yes](QWidget& w) {
             auto& dialog = dynamic_cast<frmAccessLPForQuestion&>(w);
             announced.push_back(dialog.mark());
+            warnings.push_back(dialog.label()->text());
             dialog.show();
             clickButton(yes ? *dialog.yesButton() : *dialog.noButton());
         });
@@ -35,6 +37,8 @@ TEST_F(AccessTest, FirstLookAnnouncesTwentyAndYesOpensTheLearningPointOnceMore)
     engine->actionIconClicked();
 
     EXPECT_EQ(announced, std::vector<int>{20});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("lose 20% of the marks"))) << warnings[0].toStdString();
     EXPECT_EQ(engine->penaltyStep(), 1);
     EXPECT_TRUE(engine->lpViewed());
     EXPECT_EQ(run.calls, (std::vector<std::string>{"showLPForQ", "closeGeneralUtils"}));
@@ -90,6 +94,9 @@ TEST_F(AccessTest, ThreeLooksThenTheFourthOpensAtOnceAndTheQuestionScoresNothing
         submit();
     }
     EXPECT_EQ(announced, (std::vector<int>{20, 40, 100}));
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("40%"))) << warnings[1].toStdString();
+    EXPECT_TRUE(warnings[2].contains(QStringLiteral("100%"))) << warnings[2].toStdString();
     EXPECT_EQ(engine->penaltyStep(), 3);
 
     engine->actionIconClicked();
@@ -130,7 +137,9 @@ TEST_F(AccessTest, WarningWindowShowsItsTextsAndPictures)
     frmAccessLPForQuestion dialog(nullptr, env.services);
     dialog.show();
     snapshotIfAsked(dialog, "frmAccessLPForQuestion");
-    EXPECT_EQ(dialog.label()->text(), cp1252ToUnicode(getText(138) + "\n\n" + getText(139)));
+    dialog.setMark(40);
+    EXPECT_EQ(dialog.label()->text(), cp1252ToUnicode(getText(138) + "\n\n" +
+                                                      "If you do, you will lose 40% of the marks for this question."));
     EXPECT_EQ(dialog.yesButton()->text(), cp1252ToUnicode(getText(136)));
     EXPECT_EQ(dialog.noButton()->text(), cp1252ToUnicode(getText(137)));
     EXPECT_EQ(dialog.windowTitle(), cp1252ToUnicode(programText().productName()));

@@ -153,7 +153,18 @@ INSTANTIATE_TEST_SUITE_P(Entries, NumberMarkingTest, ::testing::Values(
     NumberCase{"CommaRight", ',', "2.5", {"2,5", ""}, Kind::Correct, "Right", kRight, {}, 10},
     NumberCase{"CommaWrong", ',', "2.5", {"2,6", ""}, Kind::Wrong, "Wrong", kWrong, {}, 0},
     NumberCase{"CommaBarePoint", ',', "0.5", {",5", ""}, Kind::Correct, "Right", kRight, {kZeroNoteComma}, 10},
-    NumberCase{"CommaTrailingZero", ',', "4", {"4,0", ""}, Kind::Correct, "Right", kRight, {kPointNote}, 10}),
+    NumberCase{"CommaTrailingZero", ',', "4", {"4,0", ""}, Kind::Correct, "Right", kRight, {kPointNote}, 10},
+    NumberCase{"CommaUnit", ',', "2.5cm", {"2,5", ">cm"}, Kind::Correct, "Right", kRight, {}, 10},
+    NumberCase{"CommaNegativeBarePoint", ',', "-0.5", {"-,5", ""}, Kind::Correct, "Right", kRight, {kZeroNoteComma}, 10},
+    // Money is written with pence: four pounds as 4.00 is no integer written with a needless point.
+    NumberCase{"PoundsWithPence", '.', "\xA3" "4", {"4.00", "<\xA3"}, Kind::Correct, "Right", kRight, {}, 10},
+    NumberCase{"PoundsWithPenceWithoutTheUnit", '.', "\xA3" "4", {"4.00", ""}, Kind::Correct, "Right", kRight,
+               {kUnitNote}, 10},
+    NumberCase{"NegativePoundsWithPence", '.', "-\xA3" "4", {"4.00", "<-\xA3"}, Kind::Correct, "Right", kRight, {}, 10},
+    NumberCase{"CommaPoundsWithPence", ',', "\xA3" "4", {"4,00", "<\xA3"}, Kind::Correct, "Right", kRight, {}, 10},
+    NumberCase{"PoundsWithOnePlace", '.', "\xA3" "4", {"4.0", "<\xA3"}, Kind::Correct, "Right", kRight, {kPointNote}, 10},
+    NumberCase{"TwoPlacesOfAnInteger", '.', "4", {"4.00", ""}, Kind::Correct, "Right", kRight, {kPointNote}, 10},
+    NumberCase{"PoundsAndPenceRight", '.', "\xA3" "4.5", {"4.50", "<\xA3"}, Kind::Correct, "Right", kRight, {}, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarkingFixture, TrailingZerosMatchWhenKept)
@@ -169,6 +180,22 @@ TEST_F(MarkingFixture, ConvertKeepsLeadingZeros)
     ASSERT_TRUE(result());
     EXPECT_EQ(result()->text, "Wrong");
     EXPECT_EQ(fieldText(1), "7 ");   // the expected answer is filled in
+}
+
+TEST_F(MarkingFixture, ConvertKeepsLeadingZerosForItsBlockOnly)
+{
+    runScript(script({"@weightingscore 10", "@inputwidth 30", "#[n]", "@answer 3, 7", "@convert 1, 1", "@feedback 3",
+                      "Right", "@feedback 0, ?", "Wrong", "@question", "#[n]", "@answer 4, 7", "@feedback 4", "Right",
+                      "@feedback 0, ?", "Wrong"}));
+    type(1, "007");
+    submit();
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->text, "Wrong") << "the block's own @convert keeps the zeros";
+    type(2, "007");
+    submit();
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->text, "Right") << "the next block reads 007 as 7 again";
+    EXPECT_DOUBLE_EQ(engine->questionScore(), 4);
 }
 
 TEST_F(MarkingFixture, ConvertReplacesTheEntry)
@@ -264,6 +291,8 @@ struct GroupCase {
     Entry first, second;
     std::vector<std::uint32_t> colours;
     std::vector<std::string> shown;
+    std::string group = "1&2=3|4";
+    char separator = '.';
 };
 
 class AnswerGroupMarkingTest : public MarkingFixture, public ::testing::WithParamInterface<GroupCase> {};
@@ -271,10 +300,14 @@ class AnswerGroupMarkingTest : public MarkingFixture, public ::testing::WithPara
 TEST_P(AnswerGroupMarkingTest, MembersTakeTheValuesInAnyOrder)
 {
     const GroupCase& c = GetParam();
-    answer("#[n] #[n]", {"@answer 2, 1&2=3|4, 0", "@feedback 2", "Right"}, {c.first, c.second});
+    session().decimalSeparator = c.separator;
+    answer("#[n] #[n]", {"@answer 2, " + c.group + ", 0", "@feedback 2", "Right", "@feedback 0, ?, ?", "Wrong"},
+           {c.first, c.second});
     EXPECT_EQ(colours(), c.colours);
     EXPECT_EQ(fieldText(1), c.shown[0]);
     EXPECT_EQ(fieldText(2), c.shown[1]);
+    const bool bothRight = c.colours == std::vector<std::uint32_t>{kRight, kRight};
+    EXPECT_DOUBLE_EQ(engine->questionScore(), bothRight ? 2 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, AnswerGroupMarkingTest, ::testing::Values(
@@ -282,7 +315,16 @@ INSTANTIATE_TEST_SUITE_P(Entries, AnswerGroupMarkingTest, ::testing::Values(
     GroupCase{{"3", ""}, {"4", ""}, {kRight, kRight}, {"3 ", "4 "}},
     GroupCase{{"4", ""}, {"5", ""}, {kRight, kWrong}, {"4 ", "3 "}},
     GroupCase{{"6", ""}, {"5", ""}, {kWrong, kWrong}, {"3 ", "4 "}},
-    GroupCase{{"4.0", ""}, {"3", ""}, {kRight, kRight}, {"4 ", "3 "}}));
+    GroupCase{{"4.0", ""}, {"3", ""}, {kRight, kRight}, {"4 ", "3 "}},
+    // Members are matched in the form they are judged in: a point with only zeros after it goes.
+    GroupCase{{"4.0", ""}, {"3.0", ""}, {kRight, kRight}, {"4 ", "3 "}},
+    GroupCase{{"4.50", ""}, {"3.5", ""}, {kRight, kRight}, {"4.5 ", "3.5 "}, "1&2=3.5|4.5"},
+    GroupCase{{"4.5", ""}, {"3.6", ""}, {kRight, kWrong}, {"4.5 ", "3.5 "}, "1&2=3.5|4.5"},
+    // Every value of the group is written with the pupil's separator, not only the first.
+    GroupCase{{"4,5", ""}, {"3,5", ""}, {kRight, kRight}, {"4,5 ", "3,5 "}, "1&2=3.5|4.5", ','},
+    GroupCase{{"3,5", ""}, {"4,5", ""}, {kRight, kRight}, {"3,5 ", "4,5 "}, "1&2=3.5|4.5", ','},
+    GroupCase{{"4,50", ""}, {"3,50", ""}, {kRight, kRight}, {"4,5 ", "3,5 "}, "1&2=3.5|4.5", ','},
+    GroupCase{{"4,5", ""}, {"3", ""}, {kRight, kWrong}, {"4,5 ", "3,5 "}, "1&2=3.5|4.5", ','}));
 
 // --- Closing a block ---
 
@@ -527,18 +569,55 @@ TEST_F(HotSpotFixture, PictureFieldsAreJudgedByTheDroppedHotSpotNumber)
 
 TEST_F(HotSpotFixture, SubmissionsMoveThePenaltyStep)
 {
-    struct Case { const char* name; std::vector<int> clicks; int step; };
-    for (const Case& c : {Case{"complete", {1, 2}, 0}, Case{"incomplete", {1}, 1}}) {
-        runScript(optionGroups());
-        for (int k : c.clicks)
-            engine->clickHotSpot(k);
+    enum Block { OptionGroups, SingleHotSpots, PictureFields };
+    struct Case {
+        const char* name;
+        Block block;
+        std::vector<int> clicks;   // hot spots clicked; for picture fields, hot-spot numbers dropped
+        bool lpViewed;             // the pupil looked at the learning point before submitting
+        int start;
+        int step;
+    };
+    // A complete choice is no empty submission; it never takes back the step a look has cost, in
+    // this block or an earlier one.
+    for (const Case& c : {Case{"complete", OptionGroups, {1, 2}, false, 0, 0},
+                          Case{"incomplete", OptionGroups, {1}, false, 0, 1},
+                          Case{"completeAfterALook", OptionGroups, {1, 2}, true, 1, 1},
+                          Case{"incompleteAfterALook", OptionGroups, {1}, true, 1, 1},
+                          Case{"completeAtTheTop", OptionGroups, {1, 2}, false, 3, 3},
+                          Case{"single", SingleHotSpots, {}, false, 0, 0},
+                          Case{"singleAfterALook", SingleHotSpots, {}, true, 1, 1},
+                          Case{"picturesFilled", PictureFields, {1}, false, 0, 0},
+                          Case{"picturesFilledAfterAnEarlierLook", PictureFields, {1}, false, 1, 1},
+                          Case{"picturesFilledAfterALook", PictureFields, {1}, true, 1, 1},
+                          Case{"picturesEmpty", PictureFields, {}, false, 0, 1}}) {
+        if (c.block == OptionGroups)
+            runScript(optionGroups());
+        else if (c.block == SingleHotSpots)
+            runScript(script({"@weightingscore 10", "@hspicture red.bmp, blue.bmp", "@answer 1, 1"}));
+        else
+            runScript(script({"@weightingscore 10", "@atgraphic 10,10", "@hspicture red.bmp", "@at 10,150", "#[p]",
+                              "@answer 1, 1"}));
+        for (int k : c.clicks) {
+            if (c.block == PictureFields)
+                FieldDrop::putValue(engine->layout().field(1), ToolTextFlags::Picture, std::to_string(k), '.');
+            else
+                engine->clickHotSpot(k);
+        }
+        engine->setPenaltyStep(c.start);
+        engine->setLpViewed(c.lpViewed);
         checker.submitted(*engine);
         EXPECT_EQ(engine->penaltyStep(), c.step) << c.name;
     }
-    // Single hot spots always count as complete.
-    runScript(script({"@weightingscore 10", "@hspicture red.bmp, blue.bmp", "@answer 1, 1"}));
+}
+
+TEST_F(HotSpotFixture, ALookAtTheLearningPointCostsItsStepWhenTheChoiceIsComplete)
+{
+    runScript(script({"@weightingscore 10", "@hspicture red.bmp, blue.bmp", "@answer 10, 1", "@feedback 10", "Right"}));
+    engine->setPenaltyStep(1);   // the look, as the access dialog's Yes leaves it
     engine->setLpViewed(true);
-    checker.submitted(*engine);
-    EXPECT_EQ(engine->penaltyStep(), -1);
+    engine->clickHotSpot(0);
+    submit();
+    EXPECT_EQ(course.booking(), "saveScore 8,10,1") << "ten marks less the look's 20 percent";
 }
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(QuestionFixture, ConvertRewritesMatchingEntriesOfTheBlock)
     submit();
     EXPECT_EQ(engine->layout().field(1).text, "7 ");
     EXPECT_EQ(engine->layout().field(2).text, "0070 ");
-    EXPECT_TRUE(engine->keepLeadingZeros());
+    EXPECT_FALSE(engine->keepLeadingZeros()) << "kept for the converted block only, which the question's end closed";
 }
 
 TEST_F(QuestionFixture, CalculatorSwitchOutlivesTheQuestionButStrippingDoesNot)
@@ -135,8 +135,10 @@ TEST_F(QuestionFixture, ResetEmptiesAClipboardHoldingAHotSpotPicture)
 TEST_F(QuestionFixture, AnswerDeclaresItsExpectedAnswersWithTheLocalesSeparator)
 {
     session().decimalSeparator = ',';
-    runScript(script({"#[n]#[n]", "@answer 2, 2.5, 3.25.1"}));
-    EXPECT_EQ(engine->block().expected, (std::vector<std::string>{"2,5", "3,25.1"}));
-    EXPECT_EQ(engine->block().answerCount, 2);
-    EXPECT_EQ(engine->block().answerMarks, "2");
+    runScript(script({"#[n]#[n]#[n]#[a]#[n]#[n]", "@answer 6, 2.5, 3.25.1, 1&2=3.5|4.5, a.b, .5, \xA3" "4.20"}));
+    // Every point of a number, in every value of a group too; a point between letters is no number's.
+    EXPECT_EQ(engine->block().expected,
+              (std::vector<std::string>{"2,5", "3,25,1", "1&2=3,5|4,5", "a.b", ",5", "\xA3" "4,20"}));
+    EXPECT_EQ(engine->block().answerCount, 6);
+    EXPECT_EQ(engine->block().answerMarks, "6");
 }

@@ -1,5 +1,6 @@
 #include "QuestionFixture.h"
 #include "questions/ActionIcon.h"
+#include "questions/QuestionIcons.h"
 #include "questions/QuestionPointer.h"
 
 namespace {
@@ -137,6 +138,25 @@ TEST_F(QuestionFixture, LookingAheadPutsTheWalkPositionAside)
     ASSERT_NE(first, course.calls.end());
     EXPECT_EQ(*(first + 1), "walk 5,3");
     EXPECT_EQ(*(first + 2), "restoreSearches");
+}
+
+TEST_F(QuestionFixture, EveryPageShowsTheActionIcon)
+{
+    const QuestionLayout::Rect& r = QuestionIcons::kActionRect;
+    const auto iconPixels = [&] {
+        return engine->surface().image().copy(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
+    };
+    runScript(script({"one #[n]", "@answer 1, 5"}));
+    const QImage firstPage = iconPixels();
+    const auto middle = engine->surface().pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ASSERT_NE(middle, engine->surface().background().pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2) & 0xFFFFFFu)
+        << "the icon is drawn on a single page";
+
+    runScript(script({"one", "@newpage", "two", "@newpage", "three #[n]", "@answer 1, 5"}));
+    ASSERT_EQ(engine->pages().currentPage(), 3);
+    EXPECT_EQ(iconPixels(), firstPage) << "the last page, where the pupil answers";
+    engine->showPreviousPage();
+    EXPECT_EQ(iconPixels(), firstPage);
 }
 
 TEST_F(QuestionFixture, ExamIsOverAtItsSixteenthQuestion)

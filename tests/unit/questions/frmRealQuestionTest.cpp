@@ -79,12 +79,14 @@ TEST_F(QuestionFixture, WindowPagesSubmitsAndMovesOnWithRealClicksAndKeys)
 
 TEST_F(QuestionFixture, WindowShowsTheDemoPicturesWhenGiven)
 {
-    // With QV_DEMO_PICTURES naming a built demo volume and program pictures, the page is drawn with
-    // them and saved for a look; without it the fixture's plain pictures are enough.
+    // The page drawn with the demo course's pictures (QV_DEMO_PICTURES names another build folder
+    // holding them); with QV_SNAPSHOT_DIR set it is also saved there for a look.
     const char* demo = std::getenv("QV_DEMO_PICTURES");
+    if (!demo)
+        demo = QV_BUILD_DIR;
     const char* out = std::getenv("QV_SNAPSHOT_DIR");
-    if (!demo || !out)
-        GTEST_SKIP() << "set QV_DEMO_PICTURES and QV_SNAPSHOT_DIR to draw with the demo pictures";
+    if (!std::filesystem::exists(std::filesystem::path(demo) / "media" / "brindlemath" / "mathint" / "babbackq.bmp"))
+        GTEST_SKIP() << "the demo course has not been built";
     ProgramImages::setFolder(std::filesystem::path(demo) / "program-images");
     const std::filesystem::path volume = std::filesystem::path(demo) / "media" / "brindlemath";
     for (const char* name : {"mathint/babbackq.bmp", "mathdemo/pictures/cuboid.bmp", "mathdemo/pictures/keystpiv.bmp"}) {
@@ -106,7 +108,8 @@ TEST_F(QuestionFixture, WindowShowsTheDemoPicturesWhenGiven)
     window.processCommands();
     window.show();
     window.setFocus();
-    window.grab().save(QString::fromLocal8Bit(out) + "/question-demo.png");
+    if (out)
+        window.grab().save(QString::fromLocal8Bit(out) + "/question-demo.png");
     EXPECT_EQ(window.engine().layout().fieldCount(), 1);
     EXPECT_TRUE(shown().empty()) << (shown().empty() ? "" : shown().front());
 }

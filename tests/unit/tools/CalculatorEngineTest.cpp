@@ -206,7 +206,17 @@ INSTANTIATE_TEST_SUITE_P(Fractions, DotLocale, testing::Values(
     KeyCase{"1f2*3=", "1#1#2."},
     KeyCase{"1f2/1f4=", "2."},
     KeyCase{"1f3/2=", "1#6."},
-    KeyCase{"2f4=", "2#4."},
+    KeyCase{"2f4=", "1#2."},                        // "=" writes a typed fraction in lowest terms
+    KeyCase{"6f4=", "1#1#2."},
+    KeyCase{"1f6f4=", "2#1#2."},
+    KeyCase{"4f2=", "2."},
+    KeyCase{"3f4=", "3#4."},
+    KeyCase{"1f2+.5=", "1."},                       // the point starts the new operand
+    KeyCase{"1f2*.5=", "0.25"},
+    KeyCase{"1f2+.", "0."},
+    KeyCase{"12345678f", "12345678."},              // no room left for a denominator
+    KeyCase{"12345678f=", "12345678."},
+    KeyCase{"1234567f8", "1234567#8."},
     KeyCase{"1f2f", "1#2#."},                       // not straight after a separator
     KeyCase{"1f2f3f", "1#2#3."},                    // two separators at most
     KeyCase{"1.5f", "1.5"},                         // not after a point
@@ -262,6 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommaLocale, testing::Values(
     KeyCase{"0,5is", "30,"},
     KeyCase{"200+10%=", "220,"},
     KeyCase{"1f2+1f3=", "5#6,"},
+    KeyCase{"1f2+,5=", "1,"},
     KeyCase{"1/0=a", "E,"},
     KeyCase{"(", "[01                0,"},
     KeyCase{"p", "3,141592654"}));

@@ -404,6 +404,16 @@ TEST_F(FormulaEditorTest, AFormulaWithoutARelationSignIsNotSplitByTheGridsSign)
         EXPECT_LT(editor.grid().equalsAt, editor.grid().cellCount);
         EXPECT_EQ(field.saved.back(), formula);
     }
+    // A sign the script put beyond the grid's last column: the grid grows for the formula, and the
+    // sign still goes right of all of it.
+    for (int at : {6, 7}) {
+        SCOPED_TRACE(at);
+        editor.setCellCount(4, at, true);
+        editor.setExternalData(formula, true, false, true);
+        EXPECT_EQ(answer(), formula);
+        EXPECT_GE(editor.grid().equalsAt, 8);
+        EXPECT_LT(editor.grid().equalsAt, editor.grid().cellCount);
+    }
     // A formula that fits stays left of the sign, wherever the script put it.
     editor.setCellCount(12, 6, true);
     editor.setExternalData("5E00", true, false, true);

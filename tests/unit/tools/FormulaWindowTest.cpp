@@ -77,7 +77,6 @@ TEST_F(FormulaWindowTest, WithoutAFormulaFieldTheWindowShowsOnlyTheNotice)
     session().formulaFieldActive = kFalse;
     open();
     EXPECT_EQ(window->canvas()->size(), QSize(240, 140));
-    EXPECT_TRUE(window->grab().toImage().save(QString::fromUtf8(QV_BUILD_DIR) + "/formula-editor-notice.png"));
     typeKeys("12");
     click(window.data(), onGrid({20, 30}));
     EXPECT_EQ(editor->getUserResponseData(), "");
@@ -235,11 +234,6 @@ TEST_F(FormulaWindowTest, APictureOfTheEditorWithAFractionAPowerARootAndARelatio
     typeKeys("=");
     typeKeys("12");
     EXPECT_EQ(field.saved.back(), "5E006000" "03" "DA0C" "1600" "0E03" "7280" "FF7E" "56005A00");
-
-    const QImage shot = window->grab().toImage();
-    const QString path = QString::fromUtf8(QV_BUILD_DIR) + "/formula-editor.png";
-    EXPECT_TRUE(shot.save(path));
-    EXPECT_TRUE(field.page.image().save(QString::fromUtf8(QV_BUILD_DIR) + "/formula-field.png"));
 }
 
 } // namespace

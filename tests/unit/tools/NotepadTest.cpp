@@ -1,4 +1,7 @@
+#include "core/ProgramText.h"
 #include "core/SessionState.h"
+#include "platform/ClipboardPort.h"
+#include "platform/Cp1252.h"
 #include "platform/PrinterPort.h"
 #include "support/QtTestApp.h"
 #include "support/TestEnvironment.h"
@@ -11,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using Kind = RecordingPrinter::Kind;
 
@@ -211,7 +215,8 @@ protected:
                 return text.rfind("QuorvantaData,", 0) == 0 ? std::string() : text;
             };
         }
-        window = new frmNotes(env.clipboard, printer, hooks);
+        hooks.tell = [this](const std::string& text) { told.push_back(text); };
+        window = new frmNotes(clipboard ? *clipboard : static_cast<ClipboardPort&>(env.clipboard), printer, hooks);
         return window;
     }
     void TearDown() override
@@ -233,7 +238,17 @@ protected:
     std::string record;
     int saves = 0;
     std::vector<std::string> decoderSaw;
+    std::vector<std::string> told;
+    ClipboardPort* clipboard = nullptr;   // another clipboard than the environment's
     QPointer<frmNotes> window;
+};
+
+// A system clipboard holding text from another program, characters of any script included.
+struct UnicodeClipboard : ClipboardPort {
+    QString held;
+    void setText(const std::string& text) override { held = cp1252ToUnicode(text); }
+    std::string text() const override { return unicodeToCp1252(held); }
+    QString unicodeText() const override { return held; }
 };
 
 TEST_F(NotepadWindowTest, CaptionsComeFromTheProgramTexts)
@@ -281,6 +296,48 @@ TEST_F(NotepadWindowTest, PastingAToolValueInsertsItsReadableForm)
     env.clipboard.setText("plain, text");
     window->mnuEditPaste_Click();
     EXPECT_EQ(boxText(), "Length = 12.5cmplain, text");
+}
+
+// Ordinary text is the pupil's own: none of the tools' rewriting of powers, standard form or
+// fraction separators applies to it.
+TEST_F(NotepadWindowTest, PastedPlainTextArrivesUnchanged)
+{
+    const char* texts[] = {"5 \u00D7 3 = 15", "\u00BE of 12", "\u00C0 bient\u00F4t", "2\u00B3 = 8", "1.5E+03",
+                           "line one\r\nline two"};
+    const char* shown[] = {"5 \u00D7 3 = 15", "\u00BE of 12", "\u00C0 bient\u00F4t", "2\u00B3 = 8", "1.5E+03",
+                           "line one\nline two"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        record.assign(NotepadText::kLength, ' ');
+        open();
+        env.clipboard.setText(unicodeToCp1252(QString::fromUtf8(texts[i])));
+        window->mnuEditPaste_Click();
+        EXPECT_EQ(boxText(), QString::fromUtf8(shown[i])) << texts[i];
+        window->unload();
+    }
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(NotepadWindowTest, CharactersTheLearnerFileCannotHoldAreReplacedAtOnceAndThePupilToldOnce)
+{
+    UnicodeClipboard other;
+    clipboard = &other;
+    open();
+    other.held = QString::fromUtf8("x \u2192 y, \u03C0r\u00B2 \U0001F600!");
+    window->mnuEditPaste_Click();
+    EXPECT_EQ(boxText(), QString::fromUtf8("x ? y, ?r\u00B2 ?!"));
+    EXPECT_EQ(record, unicodeToCp1252(QString::fromUtf8("x ? y, ?r\u00B2 ?!")));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], getText(282));
+
+    // Typed or dropped the same way: replaced, but told only once.
+    window->textBox()->insertPlainText(QString::fromUtf8(" \u221A2"));
+    EXPECT_TRUE(boxText().endsWith(" ?2"));
+    EXPECT_EQ(told.size(), 1u);
+    window->unload();
+
+    record = unicodeToCp1252(QString::fromUtf8("kept \u00E9"));
+    open();
+    EXPECT_EQ(boxText(), QString::fromUtf8("kept \u00E9"));
 }
 
 TEST_F(NotepadWindowTest, DropReplacesTheSelectionAndLeavesThePayload)

@@ -1,4 +1,4 @@
-#include "questions/ScriptNumbers.h"
+#include "course/ScriptNumbers.h"
 #include <charconv>
 #include <cmath>
 #include <cstdint>
