@@ -2,7 +2,8 @@
 #include "authoring/LearnerText.h"
 #include "core/SessionState.h"
 #include "course/LearnerRecord.h"
-#include "platform/MediaStore.h"
+#include "course/LearnerFile.h"
+#include "platform/RegularFile.h"
 #include <QFile>
 #include <QString>
 #include <algorithm>
@@ -58,19 +59,15 @@ bool ClassReport::read(const fs::path& folder, ClassCourse* course, ClassReport&
         if (entries->is_directory(typeError))
             continue;
         const std::string fileName = displayName(path.filename());
-        if (entries->is_regular_file(typeError) && entries->file_size(typeError) > kLargestLearnerFile) {
-            report.unreadable.push_back({fileName, "too large to be a learner file"});
-            continue;
-        }
-        const auto bytes = readWholeFile(path);
-        if (!bytes) {
-            report.unreadable.push_back({fileName, entries->is_regular_file(typeError) ? "cannot be read"
-                                                                                     : "not a regular file"});
+        // Read as the program reads a learner file: only an ordinary file, never more than one can be.
+        const FileReadResult file = readRegularFile(path, FileLimit::atMost(kLargestLearnerFile));
+        if (!file.ok()) {
+            report.unreadable.push_back({fileName, refusalReason(file)});
             continue;
         }
         PupilFigures figures;
         std::string reason;
-        if (readPupil(displayName(path.stem()), *bytes, course, figures, reason))
+        if (readPupil(displayName(path.stem()), file.bytes, course, figures, reason))
             report.pupils.push_back(std::move(figures));
         else
             report.unreadable.push_back({fileName, reason});

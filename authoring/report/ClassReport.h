@@ -14,9 +14,6 @@ struct ClassReport {
         std::string name;  // the file's name, UTF-8
         std::string why;
     };
-    // A learner file is some 54 kB; nothing near this size is one, and it is not read whole.
-    static constexpr std::uintmax_t kLargestLearnerFile = 1 << 20;
-
     std::vector<PupilFigures> pupils;
     std::vector<Unreadable> unreadable;
 

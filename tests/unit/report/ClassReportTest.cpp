@@ -199,7 +199,7 @@ TEST_F(ClassReportTest, DamagedFilesAreListedWithTheirReasonAndTheRestReported)
     std::string otherVersion = good;
     otherVersion.replace(2, 6, "V.9.99");
     std::ofstream(folder() / "old.QVM", std::ios::binary) << otherVersion;
-    std::ofstream(folder() / "huge.QVM", std::ios::binary) << std::string(ClassReport::kLargestLearnerFile + 1, 'x');
+    std::ofstream(folder() / "huge.QVM", std::ios::binary) << std::string(kLargestLearnerFile + 1, 'x');
     ASSERT_EQ(::mkfifo((folder() / "pipe.qvm").c_str(), 0600), 0);
     // Not learner files: left alone, not called damaged.
     std::ofstream(folder() / "notes.txt") << "shopping list";
@@ -214,8 +214,8 @@ TEST_F(ClassReportTest, DamagedFilesAreListedWithTheirReasonAndTheRestReported)
         const char* why;
     };
     const Expected expected[] = {
-        {"cut.qvm", "damaged"},           {"foreign.QVM", "wrong signature"}, {"huge.QVM", "too large"},
-        {"old.QVM", "another version"},   {"pipe.qvm", "not a regular file"},
+        {"cut.qvm", "damaged"},           {"foreign.QVM", "wrong signature"}, {"huge.QVM", "larger than"},
+        {"old.QVM", "another version"},   {"pipe.qvm", "not an ordinary file"},
     };
     ASSERT_EQ(report.unreadable.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
