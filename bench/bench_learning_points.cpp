@@ -29,7 +29,7 @@ struct QuietRunControl : RunControl {
 std::map<std::string, int> learningPointSubjects(const std::filesystem::path& volume)
 {
     std::map<std::string, int> subjects;
-    const auto bytes = readWholeFile(volume / "mathdemo" / "database" / "treeView.map");
+    const auto bytes = readWholeFile(volume / "mathdemo" / "database" / "treeView.map", CourseMap::kLargestFile);
     const auto parsed = parseCourseMap(bytes.value_or(std::string()));
     const CourseMap* map = std::get_if<CourseMap>(&parsed);
     if (!map)

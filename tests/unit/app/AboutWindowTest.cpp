@@ -13,7 +13,7 @@
 namespace {
 std::string sourceFile(const char* name)
 {
-    return readWholeFile(std::filesystem::path(QV_SOURCE_DIR) / name).value_or(std::string());
+    return readWholeFile(std::filesystem::path(QV_SOURCE_DIR) / name, std::size_t{1} << 20).value_or(std::string());
 }
 } // namespace
 

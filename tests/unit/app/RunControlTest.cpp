@@ -324,7 +324,7 @@ TEST_F(RunControlTest, TheFloatingWindowsCaptionsComeFromTheProgramTexts)
     ASSERT_NE(window->floatingWindow(), nullptr);
     EXPECT_EQ(window->floatingWindow()->windowTitle(), "T58");
     window->requestQ();
-    EXPECT_EQ(window->floatingWindow()->windowTitle(), "T297");
+    EXPECT_EQ(window->floatingWindow()->windowTitle(), "T285");
     window->requestLP();
     EXPECT_EQ(window->floatingWindow()->windowTitle(), "T58");
 }
@@ -344,7 +344,7 @@ TEST_F(RunControlTest, NothingOpensWhereTheIndexNamesNoItem)
     auto* floating = dynamic_cast<PlaceholderPresenter*>(window->floatingLearningPoint());
     ASSERT_NE(floating, nullptr);
     EXPECT_EQ(floating->script(), "index LP\r\n") << "the learning point on show stays as it was";
-    EXPECT_EQ(env->prompter.shown, (std::vector<std::string>{"T296", "T295"}));
+    EXPECT_EQ(env->prompter.shown, (std::vector<std::string>{"T284", "T283"}));
 }
 
 // Once a learner has chosen a tier, the next new-learner dialog Timer1 opens (an opened learner

@@ -176,7 +176,7 @@ TEST(DemoCourseMap, BranchesClaimOnlyTheTiersOfTheirLearningPoints)
 {
     std::optional<std::string> bytes;
     for (const char* build : {QV_BUILD_DIR, QV_SOURCE_DIR "/build"}) {
-        bytes = readWholeFile(std::filesystem::path(build) / "media/brindlemath/mathdemo/database/treeView.map");
+        bytes = readWholeFile(std::filesystem::path(build) / "media/brindlemath/mathdemo/database/treeView.map", CourseMap::kLargestFile);
         if (bytes)
             break;
     }

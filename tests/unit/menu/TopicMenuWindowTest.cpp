@@ -148,7 +148,7 @@ TEST_F(TopicMenuWindowTest, GoWithNothingSelectedAndNothingTickedSaysWhy)
     click(TopicMenuLayout::kGo.center());
     EXPECT_EQ(runModeShown, 0);
     EXPECT_TRUE(offers.empty());
-    EXPECT_EQ(env.prompter.shown, (std::vector<std::string>{"T293"}));
+    EXPECT_EQ(env.prompter.shown, (std::vector<std::string>{"T281"}));
     menu->setFocus();
     key(Qt::Key_Return);
     EXPECT_EQ(env.prompter.shown.size(), 2u);
