@@ -746,10 +746,13 @@ bool PupilRobot::resumable(const fs::path& file)
 
 std::optional<fs::path> PupilRobot::chooseFile(bool forSaving)
 {
+    // What the file dialogs list: learner files, not the hidden lock and temporary files beside them.
     std::vector<fs::path> saved;
-    for (const auto& entry : fs::directory_iterator(files_))
-        if (entry.is_regular_file())
+    for (const auto& entry : fs::directory_iterator(files_)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.front() != '.' && entry.path().extension() == ".QVM")
             saved.push_back(entry.path());
+    }
     std::sort(saved.begin(), saved.end());
     const int roll = pick(10);
     std::optional<fs::path> chosen;

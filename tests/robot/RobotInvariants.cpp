@@ -2,6 +2,7 @@
 #include "course/LearnerFile.h"
 #include "course/LearnerFileCommands.h"
 #include "course/LearnerProfileStore.h"
+#include "menu/frmOptionControl.h"
 #include "robot/RobotProgram.h"
 #include <algorithm>
 #include <fstream>
@@ -54,8 +55,19 @@ std::optional<std::string> RobotInvariants::checkMessages()
 {
     // Messages the pupil is meant to see; any other means the program met a fault of its own
     // (a script it cannot run, a picture it cannot load, a save that failed).
-    const std::vector<std::string> expected{getText(191), getText(186), getText(180)};
-    const std::vector<std::string> refusals{getText(190), LearnerProfileStore::kForeignVersion};
+    // Besides the save, tier and printing questions: GO with nothing to start, notes that lose a
+    // character, an index entry with nothing to open.
+    const std::vector<std::string> expected{getText(191),
+                                            getText(186),
+                                            getText(180),
+                                            getText(frmOptionControl::kNothingToStartText),
+                                            getText(282),
+                                            getText(283),
+                                            getText(284)};
+    // What opening a file that is no learner file of this program may say.
+    const std::vector<std::string> refusals{getText(190), LearnerProfileStore::kForeignVersion,
+                                            getText(LearnerProfileStore::kDamagedText),
+                                            getText(LearnerProfileStore::kCannotOpenText), "The file \""};
     auto& shown = program_.realPrompter.shown;
     for (; promptsSeen_ < shown.size(); ++promptsSeen_) {
         const std::string& text = shown[promptsSeen_];
