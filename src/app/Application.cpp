@@ -2,6 +2,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramStyle.h"
+#include "platform/accessibility/DrawnSurfaceFactory.h"
 #include "app/ProgramVersion.h"
 #include "app/PlaceholderWindows.h"
 #include "app/PreviewStart.h"
@@ -67,6 +68,7 @@ int runQuorvanta(int argc, char* argv[])
     QApplication app(argc, argv);
     const auto fontconfigReady = qScopeGuard([] { FontconfigWarmUp::waitForAny(); });
     QApplication::setStyle(new ProgramStyle);
+    installDrawnSurfaceAccessibility();
     // Menus and dialogs show Latin text: laid out from the font's character map, not shaped
     // through HarfBuzz, as the page fonts are.
     QFont menuFont = QApplication::font();

@@ -1,5 +1,7 @@
 #include "app/WorkArea.h"
 #include "core/MediaPaths.h"
+#include "core/ProgramText.h"
+#include "platform/graphics/DisplayText.h"
 #include "platform/MediaStore.h"
 #include "platform/graphics/ProgramImages.h"
 #include <QMouseEvent>
@@ -13,6 +15,9 @@ constexpr int kIconStep = 46;
 constexpr QSize kIconSize(40, 40);
 constexpr QPoint kClockAt(488, 16);
 constexpr QSize kClockSize(56, 28);
+// Program texts naming the utilities (calculator to index) and the clock.
+constexpr int kFirstUtilityName = 13;
+constexpr int kClockName = 203;
 
 const char* const kIconNames[6] = {"Calculator", "Units", "Equation editor", "Key steps", "Notepad", "Index"};
 
@@ -164,4 +169,30 @@ void WorkArea::mouseDoubleClickEvent(QMouseEvent* e)
     const int utility = utilityAt(lastMouse_);
     if (utility >= 0)
         emit utilityDoubleClicked(utility);
+}
+
+// --- Assistive technology ---
+
+std::vector<AccessiblePart> WorkArea::accessibleParts() const
+{
+    std::vector<AccessiblePart> parts;
+    for (int utility = 0; utility < 6; ++utility) {
+        AccessiblePart icon{QAccessible::Button, DisplayText::toUnicode(getText(kFirstUtilityName + utility)), {}, {},
+                            utilityRect(utility)};
+        icon.state.invisible = !iconShown_[static_cast<size_t>(utility)];
+        icon.actions = {QAccessibleActionInterface::pressAction()};
+        parts.push_back(icon);
+    }
+    if (clockSeconds_ >= 0) {
+        const QString left = QStringLiteral("%1:%2").arg(clockSeconds_ / 60, 2, 10, QLatin1Char('0')).arg(clockSeconds_ % 60, 2, 10, QLatin1Char('0'));
+        AccessiblePart clock{QAccessible::Clock, DisplayText::toUnicode(getText(kClockName)), left, left, QRect(kClockAt, kClockSize)};
+        parts.push_back(clock);
+    }
+    return parts;
+}
+
+void WorkArea::doAccessibleAction(int part, const QString& action)
+{
+    if (action == QAccessibleActionInterface::pressAction() && part >= 0 && part < 6 && iconShown_[static_cast<size_t>(part)])
+        emit utilityChosen(part);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include "platform/accessibility/AccessibleSurface.h"
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -7,8 +8,9 @@
 class QPainter;
 
 // The desk: the picture box that fills the main window and carries the utility icons, the
-// staff-room picture and, during an exam, the clock. Docked windows are its children.
-class WorkArea : public QWidget {
+// staff-room picture and, during an exam, the clock. Docked windows are its children. Screen
+// readers find the icons on show as buttons named after their utilities, and the exam clock.
+class WorkArea : public QWidget, public AccessibleSurface {
     Q_OBJECT
 public:
     static constexpr QSize kSize{564, 396};
@@ -32,8 +34,14 @@ public:
     void setClock(int secondsLeft);
     QPoint lastMouse() const { return lastMouse_; }
 
+    // AccessibleSurface
+    std::vector<AccessiblePart> accessibleParts() const override;
+    void doAccessibleAction(int part, const QString& action) override;
+
 signals:
     void utilityDoubleClicked(int utility);
+    // A utility's icon was pressed through assistive technology.
+    void utilityChosen(int utility);
     void rightClicked(QPoint at);
 
 protected:

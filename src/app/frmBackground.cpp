@@ -1,4 +1,5 @@
 #include "app/frmBackground.h"
+#include "app/FocusKeeper.h"
 #include "app/Docking.h"
 #include "app/ExamClock.h"
 #include "app/LauncherProgram.h"
@@ -86,6 +87,7 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
     buildMenus();
     buildContextMenus();
     connect(workArea_, &WorkArea::utilityDoubleClicked, this, [this](int) { utilityToggle(-1); });
+    connect(workArea_, &WorkArea::utilityChosen, this, [this](int utility) { utilityToggle(utility); });
     connect(workArea_, &WorkArea::rightClicked, this, [this](QPoint at) {
         static const char* const topics[6] = {"207", "208", "209", "210", "211", "212"};
         for (int u = 0; u < 6; ++u)
@@ -101,6 +103,17 @@ frmBackground::frmBackground(Services& services, CourseRun& course, WindowFactor
         });
     }
     services_.contextMenu = this;
+    // The pupil works in the question when one is on show, else in the learning point, else in
+    // the topic menu.
+    new FocusKeeper(*this, [this] {
+        std::vector<QWidget*> docked;
+        for (PresenterPort* p : {question_, lp_})
+            if (p)
+                docked.push_back(p->window());
+        if (topicMenu_)
+            docked.push_back(topicMenu_->window());
+        return docked;
+    });
 }
 
 void frmBackground::setVisible(bool visible)

@@ -5,6 +5,8 @@
 #include "core/SessionState.h"
 #include "course/CourseDataBase.h"
 #include "menu/BusyCursor.h"
+#include "menu/MenuDisplayText.h"
+#include "menu/TopicMenuAccessibleParts.h"
 #include "platform/Cp1252.h"
 #include "platform/Prompter.h"
 #include "platform/graphics/DisplayText.h"
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -31,15 +34,6 @@ QFont menuFont(const char* name, double size, bool bold)
     return ProgramFonts::font(spec);
 }
 
-QString shown(const std::string& caption) { return DisplayText::toUnicode(CourseCatalogue::strip(caption)); }
-
-QString trimmed(const std::string& text)
-{
-    std::string t = text;
-    while (!t.empty() && t.back() == ' ')
-        t.pop_back();
-    return DisplayText::toUnicode(t);
-}
 
 const char* const kBackgrounds[] = {"geneback.bmp", "babback.bmp", "fibback.bmp", "gibback.bmp", "pasback.bmp"};
 const char* const kStaffRooms[] = {"stafcol.bmp", "stafbab.bmp", "staffib.bmp", "stafgib.bmp", "stafpas.bmp"};
@@ -97,8 +91,9 @@ void frmOptionControl::relayout()
 {
     const QFontMetrics metrics(menuFont("MS Sans Serif", 8, true));
     layout_ = TopicMenuLayout::compute(model_, [&metrics](const std::string& caption, int width) {
-        return metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, shown(caption)).height();
+        return metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, menuCaption(caption)).height();
     });
+    AccessibleSurface::announceRebuilt(this);
     announceSelection();
     update();
 }
@@ -249,6 +244,7 @@ void frmOptionControl::toggleCheck(int line)
             return;
         checks_.toggle(model_.nodeOf(line), model_.nodeLevel(line));
     }
+    AccessibleSurface::announceChanged(this, TopicMenuAccessibleParts(*this).partOf(line));
     update();
 }
 
@@ -293,10 +289,12 @@ void frmOptionControl::announceSelection()
     const int line = model_.selectedEntry();
     QString text;
     if (line >= TopicMenuModel::kSubjectTitle)
-        text = shown(model_.titleCaption(line));
+        text = menuCaption(model_.titleCaption(line));
     else if (line >= 1 && line <= model_.entryCount())
-        text = shown(model_.entry(line).caption);
+        text = menuCaption(model_.entry(line).caption);
     setAccessibleDescription(text);
+    if (hasFocus() && keyboardPlace_ == KeyboardPlace::Lines)
+        AccessibleSurface::announceFocus(this, focusedAccessiblePart());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,9 +425,20 @@ void frmOptionControl::mouseMoveEvent(QMouseEvent* event) { lastMouse_ = event->
 void frmOptionControl::keyPressEvent(QKeyEvent* event)
 {
     const int selected = model_.selectedEntry();
+    const bool onButton = keyboardPlace_ != KeyboardPlace::Lines;
+    if (onButton && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        if (keyboardPlace_ == KeyboardPlace::Go)
+            go();
+        else
+            ViewType_dblClick();
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
+        keyboardPlace_ = KeyboardPlace::Lines;
+        update();
         if (const int next = model_.neighbour(event->key() == Qt::Key_Down ? 1 : -1); next != TopicMenuModel::kNone)
             clickLine(next);
         break;
@@ -478,7 +487,7 @@ void frmOptionControl::paintEvent(QPaintEvent*)
     p.setFont(menuFont("Arial", 14, true));
     p.setPen(Qt::white);
     p.drawText(QRect(TopicMenuLayout::kMainTitle, QSize(width() - TopicMenuLayout::kMainTitle.x() - 6, 24)),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown(model_.courseTitle()));
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, menuCaption(model_.courseTitle()));
 
     p.setPen(kTreeLine);
     for (const QLine& l : layout_.treeLines())
@@ -489,7 +498,7 @@ void frmOptionControl::paintEvent(QPaintEvent*)
 
     p.setFont(menuFont("MS Sans Serif", 8, true));
     p.setPen(kNormal);
-    p.drawText(TopicMenuLayout::kGradeLine, Qt::AlignLeft | Qt::AlignVCenter, trimmed(gradeLine_));
+    p.drawText(TopicMenuLayout::kGradeLine, Qt::AlignLeft | Qt::AlignVCenter, menuLabel(gradeLine_));
 
     const QImage& view = pictures_.viewType(session().scoreView);
     if (!view.isNull())
@@ -501,6 +510,12 @@ void frmOptionControl::paintEvent(QPaintEvent*)
         p.setPen(kNormal);
         p.drawRect(TopicMenuLayout::kGo.adjusted(0, 0, -1, -1));
         p.drawText(TopicMenuLayout::kGo, Qt::AlignCenter, QStringLiteral("GO"));
+    }
+    // Keyboard users see which of the two Enter would press.
+    if (hasFocus() && keyboardPlace_ != KeyboardPlace::Lines) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect((keyboardPlace_ == KeyboardPlace::Go ? TopicMenuLayout::kGo : TopicMenuLayout::kViewType).adjusted(-2, -2, 1, 1));
     }
 }
 
@@ -528,12 +543,79 @@ void frmOptionControl::paintLine(QPainter& p, const TopicMenuLayout::Line& l)
                             : (Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
     p.save();
     p.setClipRect(l.caption);
-    p.drawText(l.caption, flags, shown(caption));
+    p.drawText(l.caption, flags, menuCaption(caption));
     p.restore();
 
     p.setFont(menuFont("MS Sans Serif", 8, false));
     p.setPen(kNormal);
     p.drawText(l.score, Qt::AlignLeft | Qt::AlignTop, DisplayText::toUnicode(scoreText(l.line)));
     p.setFont(menuFont("MS Sans Serif", 8, true));
-    p.drawText(l.grade, Qt::AlignLeft | Qt::AlignTop, trimmed(gradeText(l.line)));
+    p.drawText(l.grade, Qt::AlignLeft | Qt::AlignTop, menuLabel(gradeText(l.line)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard places and assistive technology
+
+std::vector<AccessiblePart> frmOptionControl::accessibleParts() const { return TopicMenuAccessibleParts(*this).parts(); }
+
+int frmOptionControl::focusedAccessiblePart() const
+{
+    switch (keyboardPlace_) {
+    case KeyboardPlace::ScoreView:
+        return TopicMenuAccessibleParts::ScoreView;
+    case KeyboardPlace::Go:
+        return TopicMenuAccessibleParts::Go;
+    case KeyboardPlace::Lines:
+        break;
+    }
+    return TopicMenuAccessibleParts(*this).partOf(model_.selectedEntry());
+}
+
+void frmOptionControl::doAccessibleAction(int part, const QString& action)
+{
+    if (part == TopicMenuAccessibleParts::ScoreView) {
+        ViewType_dblClick();
+        return;
+    }
+    if (part == TopicMenuAccessibleParts::Go) {
+        go();
+        return;
+    }
+    const int line = TopicMenuAccessibleParts(*this).lineOf(part);
+    if (line == 0)
+        return;
+    if (action == QAccessibleActionInterface::toggleAction())
+        toggleCheck(line);
+    else if (action == QAccessibleActionInterface::pressAction())
+        openOrStart(line);
+}
+
+bool frmOptionControl::focusNextPrevChild(bool next)
+{
+    // A window being hidden passes the keyboard on to the next widget as any other does.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    constexpr std::array<KeyboardPlace, 3> kRound{KeyboardPlace::Lines, KeyboardPlace::ScoreView, KeyboardPlace::Go};
+    const auto at = static_cast<int>(std::find(kRound.begin(), kRound.end(), keyboardPlace_) - kRound.begin());
+    keyboardPlace_ = kRound[static_cast<size_t>((at + (next ? 1 : 2)) % 3)];
+    // The lines always offer one to start from.
+    if (keyboardPlace_ == KeyboardPlace::Lines && model_.selectedEntry() == TopicMenuModel::kNone)
+        if (const int first = model_.neighbour(1); first != TopicMenuModel::kNone)
+            clickLine(first);
+    update();
+    AccessibleSurface::announceFocus(this, focusedAccessiblePart());
+    return true;
+}
+
+void frmOptionControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    AccessibleSurface::announceFocus(this, focusedAccessiblePart());
+    update();
+}
+
+void frmOptionControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -7,6 +7,7 @@
 #include "menu/TopicMenuHooks.h"
 #include "menu/TopicMenuLayout.h"
 #include "menu/TopicMenuModel.h"
+#include "platform/accessibility/AccessibleSurface.h"
 #include <QWidget>
 #include <map>
 #include <string>
@@ -25,8 +26,9 @@ struct Services;
 // course), double-click on a title line goes back up, click on a check box ticks or unticks it,
 // right click gives help. Keyboard: Up/Down move the selection, Enter or Right opens (or starts
 // what cannot be opened), Backspace or Left goes up a level, Space ticks or unticks the selected
-// line's check box.
-class frmOptionControl : public QWidget, public TopicMenuPort {
+// line's check box. Tab and Shift+Tab go round the lines, the score-view icon and "go"; Enter or
+// Space presses the icon or the button that has the keyboard.
+class frmOptionControl : public QWidget, public TopicMenuPort, public AccessibleSurface {
     Q_OBJECT
 public:
     // Help topics of the "What's this?" pop-ups.
@@ -80,6 +82,16 @@ public:
     QMenu* checkBoxMenu() const { return checkBoxMenu_; }
     QMenu* scoreViewMenu() const { return scoreViewMenu_; }
 
+    // Where the keyboard is: on the lines (the selected one), the score-view icon or "go".
+    enum class KeyboardPlace { Lines, ScoreView, Go };
+    KeyboardPlace keyboardPlace() const { return keyboardPlace_; }
+
+    // AccessibleSurface
+    std::vector<AccessiblePart> accessibleParts() const override;
+    void doAccessibleAction(int part, const QString& action) override;
+    int focusedAccessiblePart() const override;
+    QAccessible::Role accessibleSurfaceRole() const override { return QAccessible::List; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -87,6 +99,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     Services& services_;
@@ -109,6 +124,7 @@ private:
     QMenu* checkBoxMenu_ = nullptr;
     QMenu* scoreViewMenu_ = nullptr;
     QAction* viewScoreAction_ = nullptr;
+    KeyboardPlace keyboardPlace_ = KeyboardPlace::Lines;
 
     void buildMenus();
     void relayout();

@@ -281,6 +281,7 @@ void LearningPointEngine::endOfScript()
     if (state_.fastForward == kTrue)
         fastForwardFinished();
     refresh();
+    pupilsTurn();
     state_.dataDirty = kTrue;
     const auto overdue = static_cast<std::int32_t>(services_.scheduler->tick() - state_.breakDueAt);
     if (overdue > 0 && hooks_.run)
@@ -317,6 +318,7 @@ void LearningPointEngine::haltedByError()
     setDoQuestionState();
     drawPanel();
     refresh();
+    pupilsTurn();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -518,6 +520,13 @@ void LearningPointEngine::endKeyPoint()
     panel_.setEnabled(PanelButtons::Backward, currentKeyPoint_ > 1);
     panel_.setEnabled(PanelButtons::KeySteps, keyPoints_.count() > 0);
     drawPanel();
+    pupilsTurn();
+}
+
+void LearningPointEngine::pupilsTurn()
+{
+    if (pupilsTurn_)
+        pupilsTurn_();
 }
 
 void LearningPointEngine::showKeyPoint(int n)
@@ -554,6 +563,7 @@ void LearningPointEngine::showKeyPoint(int n)
     commands_.redrawCircle(n, surface_);
     commands_.keyPointShown();
     refresh();
+    pupilsTurn();
 }
 
 void LearningPointEngine::updateButtonsForShownKeyPoint()

@@ -122,6 +122,9 @@ public:
     // Told after the surface changed, so that a window can show it.
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
     void setCourseWindow(bool courseWindow) { courseWindow_ = courseWindow; }
+    // Told when the page waits for the pupil with a whole key point on show (one just finished,
+    // or another one shown again), so that its text can be read out.
+    void setPupilsTurnHandler(std::function<void()> handler) { pupilsTurn_ = std::move(handler); }
 
 private:
     friend class LpCommandSet;
@@ -145,6 +148,7 @@ private:
     LpCommandSet commands_;
     std::vector<std::string> seeAlso_;
     std::function<void()> changed_;
+    std::function<void()> pupilsTurn_;
     std::string backgroundFile_;
     int replaySpeaker_ = 1;
 
@@ -232,6 +236,7 @@ private:
     void drawPanel();
     void setDoQuestionState();
     void refresh();
+    void pupilsTurn();
     void defineHotSpot(const QRect& area);
     void reportError(const std::string& message);
     // After a script error nothing more of the script runs, but the key points shown so far can

@@ -283,7 +283,7 @@ void MarkupRenderer::drawWord(WordSpotTable& table, std::string_view shown, cons
     const int y = s.currentY();
     s.print(shown);
     if (firstDraw && !printing())
-        table.add(WordSpot{x, y, s.currentX() - x, s.font().wholeSize(), opens});
+        table.add(WordSpot{x, y, s.currentX() - x, s.font().wholeSize(), opens, std::string(shown)});
 }
 
 void MarkupRenderer::drawKeyWord(std::string_view runText, bool firstDraw)

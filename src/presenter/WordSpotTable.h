@@ -10,6 +10,7 @@ struct WordSpot {
     int width = 0;
     int fontSize = -1;       // -1 marks a free position
     std::string target;
+    std::string caption;     // the word as drawn
 
     bool free() const { return fontSize == -1; }
 };

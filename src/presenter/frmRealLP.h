@@ -2,6 +2,8 @@
 #include "core/EditTarget.h"
 #include "core/RunWindows.h"
 #include "core/Services.h"
+#include "platform/accessibility/AccessibleSurface.h"
+#include "presenter/LearningPointAccessibleParts.h"
 #include "presenter/LearningPointEngine.h"
 #include <QWidget>
 #include <functional>
@@ -13,7 +15,12 @@ class TutorStage;
 // The learning-point window ("Learning point"): shows its engine's page 1:1 and hands it the
 // pupil's mouse. The run control docks one as the course window; links and the index open a
 // second one in the floating frame.
-class frmRealLP : public QWidget, public PresenterPort, public EditTarget {
+//
+// Keyboard: Tab and Shift+Tab go round the page's text, its words and hot spots, the tutor and
+// the panel buttons that can be pressed; Enter or Space does what a click on the one with the
+// keyboard does (a key-step word is copied, as a double-click copies it). Whenever the page waits
+// for the pupil the keyboard goes back to the page's text, which a screen reader then reads out.
+class frmRealLP : public QWidget, public PresenterPort, public EditTarget, public AccessibleSurface {
 public:
     frmRealLP(QWidget* parent, const Services& services, LearningPointEngine::Hooks hooks, bool courseWindow = true);
     ~frmRealLP() override;
@@ -43,11 +50,22 @@ public:
 
     QSize sizeHint() const override { return {LearningPointEngine::kWidth, LearningPointEngine::kHeight}; }
 
+    // AccessibleSurface
+    std::vector<AccessiblePart> accessibleParts() const override;
+    void doAccessibleAction(int part, const QString& action) override;
+    int focusedAccessiblePart() const override;
+    // What has the keyboard on the page.
+    LearningPointAccessibleParts::Target keyboardTarget() const { return keyboardTarget_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Services services_;
@@ -58,6 +76,12 @@ private:
     bool buttonHeld_ = false;
     std::function<QAction*(int)> contextEntry_;
     bool menuFromButton_ = false;
+    LearningPointAccessibleParts::Target keyboardTarget_;
+
+    // Carries out what a click on a part does.
+    void activate(int part);
+    void moveKeyboard(bool next);
+    void pageWaitsForPupil();
 
     void showButtonHelp(int button);
     // A right press on a tutor: that tutor's speech can be repeated, sound switched, or the tutor

@@ -1,4 +1,6 @@
 #include "questions/FeedbackRenderer.h"
+#include "platform/graphics/DisplayText.h"
+#include "presenter/MarkupReading.h"
 #include "platform/Prompter.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/VbColour.h"
@@ -87,4 +89,20 @@ FeedbackRenderer::Layout FeedbackRenderer::draw(Surface& surface, const std::str
     }
     layout.endY = surface.currentY();
     return layout;
+}
+
+QString FeedbackRenderer::reading(const std::string& message)
+{
+    QString out;
+    for (std::string_view line : lines(message)) {
+        if (!line.empty() && line.front() == '$')
+            continue;
+        const QString one = DisplayText::toUnicode(MarkupReading::plain(line, MarkupCodeSet::feedback())).trimmed();
+        if (one.isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += QLatin1Char('\n');
+        out += one;
+    }
+    return out;
 }

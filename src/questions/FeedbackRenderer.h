@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QImage>
 #include <QRect>
 #include <functional>
@@ -21,6 +22,9 @@ public:
     static constexpr int kPictureLeft = 3;
     static constexpr int kPictureTop = 2;
     static constexpr int kPictureGap = 7;   // between the picture's right edge and the text
+
+    // The message as it reads, line by line, pictures left out (for screen readers).
+    static QString reading(const std::string& message);
 
     // Reads a content picture by name; nothing when it cannot be read.
     using PictureLoader = std::function<std::optional<QImage>(const std::string& name)>;

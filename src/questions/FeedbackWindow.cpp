@@ -73,6 +73,17 @@ void FeedbackWindow::prepare(const std::string& message)
     redraw(false);
     setFixedSize(width, height);
     continue_->move((width - kButtonWidth) / 2, y + kButtonGap);
+    const QString reading = FeedbackRenderer::reading(messageText_);
+    setAccessibleDescription(reading);
+    continue_->setAccessibleDescription(reading);
+}
+
+std::vector<AccessiblePart> FeedbackWindow::accessibleParts() const
+{
+    const QString reading = FeedbackRenderer::reading(messageText_);
+    AccessiblePart message{QAccessible::StaticText, reading, {}, reading, QRect(0, 0, width(), continue_->y())};
+    message.state.readOnly = true;
+    return {message};
 }
 
 QRect FeedbackWindow::screenArea() const

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Services.h"
+#include "platform/accessibility/AccessibleSurface.h"
 #include "platform/graphics/Surface.h"
 #include "questions/FeedbackPlacement.h"
 #include "questions/FeedbackRenderer.h"
@@ -13,8 +14,9 @@ class QPushButton;
 
 // A small modal window that shows a marked-up message sized to its text, with an optional picture
 // beside it and a Continue button below it. The three feedback windows share this design and
-// differ only in caption, colour and keys.
-class FeedbackWindow : public QWidget {
+// differ only in caption, colour and keys. Screen readers find the message as a text, and hear
+// it with the Continue button that has the keyboard when the window opens.
+class FeedbackWindow : public QWidget, public AccessibleSurface {
 public:
     static constexpr int kMinimumWidest = 120;
     static constexpr int kSideMargin = 8;
@@ -61,6 +63,10 @@ public:
     bool pictureShown() const { return pictureBox_.has_value(); }
     // The window's drawing as it is painted.
     const QImage& image() const { return surface_.image(); }
+
+    // AccessibleSurface
+    std::vector<AccessiblePart> accessibleParts() const override;
+    void doAccessibleAction(int, const QString&) override {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -76,11 +76,10 @@ bool QuestionPointer::downOnHotSpot(int x, int y, bool leftButton)
         const QuestionEngine::HotSpot& h = spots[k];
         if (!h.framed || h.page != engine_.pages().currentPage() || !h.frame.contains(x, y))
             continue;
-        const std::string number = std::to_string(k + 1);
-        entry_->setCopyText(ToolClipboardText::make(ToolTextFlags::Picture, number));
         if (leftButton) {
-            ToolDragPayload::set(ToolTextFlags::Picture, number);
+            pickUpHotSpot(static_cast<int>(k));
         } else {
+            entry_->setCopyText(ToolClipboardText::make(ToolTextFlags::Picture, std::to_string(k + 1)));
             entry_->setPasteTarget({});
             openMenu(kItemHelp, true);
         }
@@ -92,16 +91,33 @@ bool QuestionPointer::downOnHotSpot(int x, int y, bool leftButton)
 bool QuestionPointer::pickUp(int x, int y)
 {
     const int page = engine_.pages().currentPage();
-    FieldCopy::PickedUp picked;
     if (const int item = engine_.layout().itemAt(x, y, page); item != 0)
-        picked = FieldCopy::pickUpItem(engine_.layout().item(item), session().decimalSeparator);
+        pickUpItem(item);
     else if (const int tile = engine_.layout().tileAt(x, y, page); tile != 0)
-        picked = FieldCopy::pickUpTile(engine_.layout().tile(tile));
+        pickUpTile(tile);
     else
         return false;
+    return true;
+}
+
+void QuestionPointer::pickUpItem(int item)
+{
+    carry(FieldCopy::pickUpItem(engine_.layout().item(item), session().decimalSeparator));
+}
+
+void QuestionPointer::pickUpTile(int tile) { carry(FieldCopy::pickUpTile(engine_.layout().tile(tile))); }
+
+void QuestionPointer::pickUpHotSpot(int k)
+{
+    const std::string number = std::to_string(k + 1);
+    entry_->setCopyText(ToolClipboardText::make(ToolTextFlags::Picture, number));
+    ToolDragPayload::set(ToolTextFlags::Picture, number);
+}
+
+void QuestionPointer::carry(const FieldCopy::PickedUp& picked)
+{
     ToolDragPayload::set(picked.payload.flags, picked.payload.value);
     dragUnitCode_ = picked.unitCode;
-    return true;
 }
 
 int QuestionPointer::actionHelpTopic()

@@ -1,5 +1,6 @@
 #pragma once
 #include "questions/AnswerEntry.h"
+#include "questions/FieldCopy.h"
 #include "questions/QuestionIcons.h"
 #include <memory>
 #include <string>
@@ -32,6 +33,11 @@ public:
     void moveOut(int x, int y);
     void doubleClick(int x, int y);
     void drop(int x, int y);
+    // What a left press on an item, a word tile or a framed hot spot (0-based) picks up, for the
+    // keyboard that has no pointer to press with.
+    void pickUpItem(int item);
+    void pickUpTile(int tile);
+    void pickUpHotSpot(int k);
 
     QuestionIcons::Icon pressedIcon() const { return pressed_; }
     // The unit whose drag icon a drag from the page shows; empty for the picture-card icon.
@@ -52,6 +58,7 @@ private:
     bool downOnField(int x, int y, bool leftButton);
     bool downOnHotSpot(int x, int y, bool leftButton);
     bool pickUp(int x, int y);
+    void carry(const FieldCopy::PickedUp& picked);
     void downOnIcon(int x, int y, bool leftButton);
     int actionHelpTopic();
     void openMenu(int helpTopic, bool editEntries);

@@ -4,6 +4,7 @@
 #include "platform/ClipboardPort.h"
 #include "platform/Cp1252.h"
 #include "platform/graphics/VbColour.h"
+#include "platform/accessibility/SyntheticClick.h"
 #include "questions/QuestionFormulaField.h"
 #include "tools/FormulaKeys.h"
 #include "tools/ToolDrag.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 // The shared context menu's entries the question window shows.
@@ -161,6 +163,14 @@ void frmRealQuestion::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
+    if (keyboardPick_ && hasFocus()) {
+        const QuestionAccessibleParts parts(const_cast<QuestionEngine&>(engine_));
+        if (const int part = parts.find(*keyboardPick_); part >= 0) {
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(parts.parts()[static_cast<size_t>(part)].rect.adjusted(-2, -2, 1, 1));
+        }
+    }
 }
 
 void frmRealQuestion::changeEvent(QEvent* event)
@@ -284,6 +294,8 @@ void frmRealQuestion::dropEvent(QDropEvent* event)
 
 void frmRealQuestion::keyPressEvent(QKeyEvent* event)
 {
+    if (pickKey(event))
+        return;
     bool taken = false;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -311,10 +323,12 @@ void frmRealQuestion::keyPressEvent(QKeyEvent* event)
         entry_.pressNeutralButton();
         taken = true;
     }
-    if (taken)
+    if (taken) {
         update();
-    else
+        announceField();
+    } else {
         QWidget::keyPressEvent(event);
+    }
 }
 
 void frmRealQuestion::keyReleaseEvent(QKeyEvent* event)
@@ -336,10 +350,153 @@ void frmRealQuestion::keyReleaseEvent(QKeyEvent* event)
 
 bool frmRealQuestion::focusNextPrevChild(bool next)
 {
+    // A window being hidden passes the keyboard on to the next widget as any other does.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    keyboardPick_.reset();
     if (next)
         entry_.nextField();
     else
         entry_.previousField();
     update();
+    AccessibleSurface::announceFocus(this, focusedAccessiblePart());
     return true;
+}
+
+// --- Keyboard instead of dragging, and assistive technology ---
+
+std::vector<AccessiblePart> frmRealQuestion::accessibleParts() const
+{
+    return QuestionAccessibleParts(const_cast<QuestionEngine&>(engine_)).parts();
+}
+
+int frmRealQuestion::focusedAccessiblePart() const
+{
+    using Kind = QuestionAccessibleParts::Kind;
+    // Describing the page changes nothing on it; the engine's accessors are simply not const.
+    QuestionEngine& engine = const_cast<QuestionEngine&>(engine_);
+    const QuestionAccessibleParts parts(engine);
+    if (keyboardPick_)
+        if (const int part = parts.find(*keyboardPick_); part >= 0)
+            return part;
+    if (engine.fieldMarkerShown())
+        if (const int part = parts.find({Kind::Field, engine.currentField()}); part >= 0)
+            return part;
+    if (engine.block().keyStepAnswering)
+        if (const int part = parts.find({Kind::KeyStepField, engine.layout().keyStepFieldCount()}); part >= 0)
+            return part;
+    return parts.find({Kind::PageText, 0});
+}
+
+void frmRealQuestion::doAccessibleAction(int part, const QString& action)
+{
+    const QuestionAccessibleParts parts(engine_);
+    if (action != QAccessibleActionInterface::pressAction() || part < 0 || part >= static_cast<int>(parts.targets().size()))
+        return;
+    usePick(parts.targets()[static_cast<size_t>(part)]);
+}
+
+void frmRealQuestion::announceField()
+{
+    const int part = focusedAccessiblePart();
+    AccessibleSurface::announceChanged(this, part);
+}
+
+bool frmRealQuestion::pickKey(QKeyEvent* event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        movePick(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return true;
+    }
+    if (!keyboardPick_)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        const QuestionAccessibleParts::Target target = *keyboardPick_;
+        usePick(target);
+        event->accept();
+        return true;
+    }
+    case Qt::Key_Escape:
+        keyboardPick_.reset();
+        update();
+        AccessibleSurface::announceFocus(this, focusedAccessiblePart());
+        event->accept();
+        return true;
+    default:
+        // Typing goes to the field with the marker, as always.
+        keyboardPick_.reset();
+        update();
+        return false;
+    }
+}
+
+void frmRealQuestion::movePick(bool next)
+{
+    const QuestionAccessibleParts parts(engine_);
+    const std::vector<QuestionAccessibleParts::Target> round = parts.pickables();
+    if (round.empty())
+        return;
+    const auto at = keyboardPick_ ? std::find(round.begin(), round.end(), *keyboardPick_) : round.end();
+    const int count = static_cast<int>(round.size());
+    const int position = at == round.end() ? (next ? 0 : count - 1)
+                                           : (static_cast<int>(at - round.begin()) + (next ? 1 : count - 1)) % count;
+    keyboardPick_ = round[static_cast<size_t>(position)];
+    update();
+    AccessibleSurface::announceFocus(this, parts.find(*keyboardPick_));
+}
+
+void frmRealQuestion::usePick(const QuestionAccessibleParts::Target& target)
+{
+    using Kind = QuestionAccessibleParts::Kind;
+    const QuestionAccessibleParts parts(engine_);
+    const int part = parts.find(target);
+    if (part < 0 || parts.parts()[static_cast<size_t>(part)].state.disabled)
+        return;
+    const QPoint centre = parts.parts()[static_cast<size_t>(part)].rect.center();
+    switch (target.kind) {
+    case Kind::Field:
+        keyboardPick_.reset();
+        engine_.selectField(target.index);
+        break;
+    case Kind::Item:
+    case Kind::Tile:
+    case Kind::HotSpot: {
+        const bool carried = target.kind != Kind::HotSpot ||
+                             (engine_.hotSpotFieldMode() && engine_.hotSpots()[static_cast<size_t>(target.index)].framed);
+        if (!carried) {
+            syntheticClick(this, centre);
+            break;
+        }
+        // Picked up as a press would, and dropped on the field with the marker.
+        const int field = engine_.currentField();
+        if (engine_.engineBusy() || !engine_.fieldMarkerShown() || !engine_.layout().hasField(field))
+            break;
+        if (target.kind == Kind::Item)
+            pointer_.pickUpItem(target.index);
+        else if (target.kind == Kind::Tile)
+            pointer_.pickUpTile(target.index);
+        else
+            pointer_.pickUpHotSpot(target.index);
+        if (ToolDragPayload::active()) {
+            const QuestionLayout::Rect& r = engine_.layout().field(field).rect;
+            pointer_.drop((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        }
+        ToolDragPayload::clear();
+        keyboardPick_.reset();
+        break;
+    }
+    case Kind::Icon:
+        syntheticClick(this, centre);
+        break;
+    case Kind::PageText:
+    case Kind::KeyStepField:
+        break;
+    }
+    update();
+    AccessibleSurface::announceFocus(this, focusedAccessiblePart());
 }

@@ -21,7 +21,16 @@ void CalculatorDisplay::setDisplayText(const std::string& bytes)
         return;
     text_ = bytes;
     setAccessibleName(DisplayText::toUnicode(text_));
+    AccessibleSurface::announceChanged(this, 0);
     update();
+}
+
+std::vector<AccessiblePart> CalculatorDisplay::accessibleParts() const
+{
+    const QString shown = DisplayText::toUnicode(text_).trimmed();
+    AccessiblePart text{QAccessible::StaticText, shown, {}, shown, rect()};
+    text.state.readOnly = true;
+    return {text};
 }
 
 void CalculatorDisplay::paintEvent(QPaintEvent*)

@@ -47,3 +47,8 @@ void FormulaCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (handlers_.release)
         handlers_.release(event);
 }
+
+std::vector<AccessiblePart> FormulaCanvas::accessibleParts() const
+{
+    return description_.parts ? description_.parts() : std::vector<AccessiblePart>();
+}

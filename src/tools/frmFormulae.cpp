@@ -4,6 +4,7 @@
 #include "core/SessionState.h"
 #include "platform/Cp1252.h"
 #include "platform/HelpViewer.h"
+#include "tools/FormulaAccessibleCells.h"
 #include "tools/FormulaCanvas.h"
 #include "tools/FormulaEditor.h"
 #include "tools/FormulaKeys.h"
@@ -40,6 +41,8 @@ frmFormulae::frmFormulae(Services& services, QWidget* owner, FormulaEditor& edit
                                            [this](QMouseEvent* e) { imgFormula_MouseUp(e); }});
     imgFormula_->setObjectName("imgFormula");
     imgFormula_->setAccessibleName(windowTitle());
+    imgFormula_->setDescription({QAccessible::Table, [this] { return FormulaAccessibleCells::cells(editor_); },
+                                 [this] { return FormulaAccessibleCells::selected(editor_); }});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "support/QtTestApp.h"
+#include "platform/accessibility/DrawnSurfaceFactory.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -26,5 +27,6 @@ void ensureQtApplication()
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = new QApplication(argc, argv);
+    installDrawnSurfaceAccessibility();
     ::testing::AddGlobalTestEnvironment(new ApplicationCloser);
 }

@@ -1,4 +1,4 @@
-#include "QStringPrinter.h"
+#include "support/QStringPrinter.h"
 #include "dialogs/AccessKeys.h"
 #include <gtest/gtest.h>
 #include <vector>

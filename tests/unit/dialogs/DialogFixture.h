@@ -1,5 +1,5 @@
 #pragma once
-#include "QStringPrinter.h"
+#include "support/QStringPrinter.h"
 #include "core/ContextMenuService.h"
 #include "support/QtTestApp.h"
 #include "support/TestEnvironment.h"
