@@ -12,6 +12,7 @@ packages=(
   espeak-ng sox
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev
+  dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
 )
 
 # Checking the Debian package (scripts/check-package.sh) needs lintian.

@@ -573,6 +573,17 @@ int frmOptionControl::focusedAccessiblePart() const
 
 void frmOptionControl::doAccessibleAction(int part, const QString& action)
 {
+    if (action == QAccessibleActionInterface::setFocusAction()) {
+        if (part == TopicMenuAccessibleParts::ScoreView || part == TopicMenuAccessibleParts::Go) {
+            keyboardPlace_ = part == TopicMenuAccessibleParts::Go ? KeyboardPlace::Go : KeyboardPlace::ScoreView;
+        } else if (const int line = TopicMenuAccessibleParts(*this).lineOf(part); line != 0) {
+            keyboardPlace_ = KeyboardPlace::Lines;
+            clickLine(line);
+        }
+        update();
+        AccessibleSurface::announceFocus(this, focusedAccessiblePart());
+        return;
+    }
     if (part == TopicMenuAccessibleParts::ScoreView) {
         ViewType_dblClick();
         return;

@@ -179,8 +179,15 @@ int frmRealLP::focusedAccessiblePart() const
 
 void frmRealLP::doAccessibleAction(int part, const QString& action)
 {
-    if (action == QAccessibleActionInterface::pressAction())
+    if (action == QAccessibleActionInterface::pressAction()) {
         activate(part);
+    } else if (action == QAccessibleActionInterface::setFocusAction()) {
+        const LearningPointAccessibleParts parts(*engine_);
+        if (part >= 0 && part < static_cast<int>(parts.targets().size()))
+            keyboardTarget_ = parts.targets()[static_cast<size_t>(part)];
+        update();
+        AccessibleSurface::announceFocus(this, focusedAccessiblePart());
+    }
 }
 
 void frmRealLP::activate(int part)

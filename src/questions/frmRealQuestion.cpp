@@ -391,9 +391,22 @@ int frmRealQuestion::focusedAccessiblePart() const
 void frmRealQuestion::doAccessibleAction(int part, const QString& action)
 {
     const QuestionAccessibleParts parts(engine_);
-    if (action != QAccessibleActionInterface::pressAction() || part < 0 || part >= static_cast<int>(parts.targets().size()))
+    if (part < 0 || part >= static_cast<int>(parts.targets().size()))
         return;
-    usePick(parts.targets()[static_cast<size_t>(part)]);
+    const QuestionAccessibleParts::Target target = parts.targets()[static_cast<size_t>(part)];
+    if (action == QAccessibleActionInterface::setFocusAction()) {
+        using Kind = QuestionAccessibleParts::Kind;
+        if (target.kind == Kind::Field) {
+            keyboardPick_.reset();
+            engine_.selectField(target.index);
+        } else if (target.kind != Kind::PageText && target.kind != Kind::KeyStepField) {
+            keyboardPick_ = target;
+        }
+        update();
+        AccessibleSurface::announceFocus(this, focusedAccessiblePart());
+    } else if (action == QAccessibleActionInterface::pressAction()) {
+        usePick(target);
+    }
 }
 
 void frmRealQuestion::announceField()

@@ -101,14 +101,24 @@ void* DrawnPartAccessible::interface_cast(QAccessible::InterfaceType type)
 QStringList DrawnPartAccessible::actionNames() const
 {
     AccessiblePart part;
-    return current(part) ? part.actions : QStringList();
+    if (!current(part))
+        return {};
+    QStringList names = part.actions;
+    // Whatever the keyboard can reach, a screen reader can move the keyboard to.
+    if (state().focusable && widget_->focusPolicy() != Qt::NoFocus)
+        names << QAccessibleActionInterface::setFocusAction();
+    return names;
 }
 
 void DrawnPartAccessible::doAction(const QString& actionName)
 {
-    AccessiblePart part;
-    if (current(part) && part.actions.contains(actionName))
-        surface_->doAccessibleAction(index_, actionName);
+    if (!actionNames().contains(actionName))
+        return;
+    if (actionName == QAccessibleActionInterface::setFocusAction()) {
+        widget_->activateWindow();
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+    surface_->doAccessibleAction(index_, actionName);
 }
 
 QString DrawnPartAccessible::fullText() const
