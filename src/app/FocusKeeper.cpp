@@ -13,7 +13,7 @@ FocusKeeper::FocusKeeper(QWidget& mainWindow, std::function<std::vector<QWidget*
     main_.installEventFilter(this);
     for (const bool forward : {true, false}) {
         auto* action = new QAction(&main_);
-        action->setShortcut(forward ? QKeySequence(Qt::Key_F6) : QKeySequence(Qt::SHIFT | Qt::Key_F6));
+        action->setShortcut(forward ? QKeySequence(Qt::Key_F8) : QKeySequence(Qt::SHIFT | Qt::Key_F8));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, forward] { nextDockedWindow(forward); });
         main_.addAction(action);

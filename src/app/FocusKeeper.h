@@ -8,8 +8,8 @@ class QWidget;
 
 // Keeps the keyboard on something a pupil can use. When a window or dialog closes, or the window
 // that had the keyboard is hidden, the keyboard would otherwise be left nowhere in the main window:
-// it then goes to the docked window the pupil works in (which a screen reader announces). F6 and
-// Shift+F6 go round the docked windows on show (the question's Tab is its fields').
+// it then goes to the docked window the pupil works in (which a screen reader announces). F8 and
+// Shift+F8 go round the docked windows on show (the question's Tab is its fields').
 class FocusKeeper : public QObject {
     Q_OBJECT
 public:
@@ -18,7 +18,7 @@ public:
 
     // Gives the keyboard to the first docked window unless something usable already has it.
     void keepFocus();
-    // F6: the next (or previous) docked window on show.
+    // F8: the next (or previous) docked window on show.
     void nextDockedWindow(bool forward);
 
 protected:

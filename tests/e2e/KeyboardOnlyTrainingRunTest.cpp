@@ -84,6 +84,19 @@ TEST_F(KeyboardOnly, TrainingRunFromTheMenuThroughALearningPointAndItsQuestionAn
     ASSERT_FALSE(fields.empty()) << at::dump(at::of(q)).toStdString();
     EXPECT_TRUE(at::of(q)->focusChild()->state().editable);
 
+    // F8 takes the keyboard to the learning point beside the question and back (Tab is the
+    // question's own).
+    QAction* nextWindow = nullptr;
+    for (QAction* a : window->actions())
+        if (a->shortcut() == QKeySequence(Qt::Key_F8))
+            nextWindow = a;
+    ASSERT_NE(nextWindow, nullptr);
+    ASSERT_TRUE(window->learningPointVisible()) << "training shows the question beside its learning point";
+    nextWindow->trigger();
+    EXPECT_EQ(focused(), lp);
+    nextWindow->trigger();
+    EXPECT_EQ(focused(), q);
+
     // Answer and submit; the feedback window opens with its Continue button on the keyboard and
     // its message with it.
     QString said;

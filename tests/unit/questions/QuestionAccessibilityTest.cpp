@@ -80,6 +80,12 @@ TEST_F(AccessibleQuestionFixture, TypingShowsInTheFieldAndTabStillMovesBetweenFi
     EXPECT_EQ(focusedName(), QStringLiteral("Pieces:"));
     press(Qt::Key_Backtab, {}, Qt::ShiftModifier);
     EXPECT_EQ(focusedName(), QStringLiteral("Length:"));
+
+    // A screen reader moves the keyboard to a field itself; typing then goes there.
+    ASSERT_TRUE(at::act(fields()[1], QAccessibleActionInterface::setFocusAction()));
+    EXPECT_EQ(focusedName(), QStringLiteral("Pieces:"));
+    press(Qt::Key_4, QStringLiteral("4"));
+    EXPECT_EQ(field(2).text, "4 ");
 }
 
 TEST_F(AccessibleQuestionFixture, CtrlTabReachesItemsAndEnterPutsOneIntoTheMarkedField)
