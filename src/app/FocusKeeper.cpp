@@ -41,8 +41,8 @@ void FocusKeeper::checkSoon()
 
 bool FocusKeeper::usable(const QWidget* widget) const
 {
-    return widget && widget != &main_ && widget->isVisible() && widget->isEnabled() &&
-           widget->focusPolicy() != Qt::NoFocus && widget->window() == &main_;
+    // Whatever took the keyboard itself (the menu bar while Alt is held, too) is left to it.
+    return widget && widget != &main_ && widget->isVisible() && widget->isEnabled() && widget->window() == &main_;
 }
 
 void FocusKeeper::keepFocus()
@@ -55,7 +55,7 @@ void FocusKeeper::keepFocus()
     if (usable(QApplication::focusWidget()))
         return;
     for (QWidget* w : docked_()) {
-        if (usable(w)) {
+        if (usable(w) && w->focusPolicy() != Qt::NoFocus) {
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -65,7 +65,7 @@ void FocusKeeper::keepFocus()
 void FocusKeeper::nextDockedWindow(bool forward)
 {
     std::vector<QWidget*> shown = docked_();
-    std::erase_if(shown, [this](QWidget* w) { return !usable(w); });
+    std::erase_if(shown, [this](QWidget* w) { return !usable(w) || w->focusPolicy() == Qt::NoFocus; });
     if (shown.empty())
         return;
     const auto at = std::find(shown.begin(), shown.end(), QApplication::focusWidget());

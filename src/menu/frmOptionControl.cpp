@@ -83,6 +83,8 @@ void frmOptionControl::buildMenus()
 
 void frmOptionControl::reset()
 {
+    // Back from a run, the keyboard starts on the lines again.
+    keyboardPlace_ = KeyboardPlace::Lines;
     model_.reset();
     relayout();
 }

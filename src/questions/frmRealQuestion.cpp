@@ -426,6 +426,13 @@ bool frmRealQuestion::pickKey(QKeyEvent* event)
     if (!keyboardPick_)
         return false;
     switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        // The first half of the next Ctrl+Tab, or of a shortcut: the item keeps the keyboard.
+        return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {

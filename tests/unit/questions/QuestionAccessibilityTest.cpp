@@ -94,6 +94,9 @@ TEST_F(AccessibleQuestionFixture, CtrlTabReachesItemsAndEnterPutsOneIntoTheMarke
     press(Qt::Key_Tab);   // the marker on "Pieces:"
     press(Qt::Key_Tab, {}, Qt::ControlModifier);
     EXPECT_EQ(focusedName(), QStringLiteral("12"));
+    // A real keyboard sends the Ctrl key itself first.
+    press(Qt::Key_Control, {}, Qt::ControlModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("12"));
     press(Qt::Key_Tab, {}, Qt::ControlModifier);
     EXPECT_EQ(focusedName(), QStringLiteral("3"));
     press(Qt::Key_Return);
