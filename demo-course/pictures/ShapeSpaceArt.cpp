@@ -206,7 +206,7 @@ void labelledTriangle(QPainter& p) {
 }
 
 void angleAtCentre(QPainter& p) {
-    const QPointF o(50, 50);
+    const QPointF o(50, 58);
     const double r = 40;
     blob(p, QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), ink(White));
     const QPointF a = polar(o, r, 215), b = polar(o, r, 325), c = polar(o, r, 100);
@@ -276,10 +276,10 @@ const std::vector<Entry>& entries() {
         {{"shenlarg.bmp", 132, 92, "triangle enlarged by scale factor 2 from the centre O"}, enlargement},
         {{"shbisect.bmp", 118, 100, "perpendicular bisector of AB with its construction arcs"}, perpendicularBisector},
         {{"shtriabc.bmp", 122, 92, "triangle ABC with side a opposite A, b opposite B, c opposite C"}, labelledTriangle},
-        {{"shcentre.bmp", 100, 100, "angle 2x at the centre O, angle x at the circumference"}, angleAtCentre},
+        {{"shcentre.bmp", 100, 108, "angle 2x at the centre O, angle x at the circumference"}, angleAtCentre},
         {{"shtrig35.bmp", 110, 92, "right-angled triangle: 35 degrees, hypotenuse 10 cm, opposite y"},
          [](QPainter& p) { rightTriangle(p, "35\u00B0", "10 cm", "y"); }},
-        {{"shcubq.bmp", 140, 86, "cuboid with edges 6 cm, 4 cm and 3 cm"},
+        {{"shcubq.bmp", 140, 96, "cuboid with edges 6 cm, 4 cm and 3 cm"},
          [](QPainter& p) { labelledCuboid(p, "6 cm", "4 cm", "3 cm"); }},
         {{"shvector.bmp", 122, 82, "vectors a and b end to end on a grid, and a + b"}, vectorSum},
     };
