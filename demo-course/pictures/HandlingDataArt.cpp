@@ -83,11 +83,12 @@ QString number(double v) { return QString::number(v, 'g', 4); }
 
 // Grid, numbered scales and both axis labels; the y label is written up the left edge.
 void axes(QPainter& p, const Scale& s, Ticks x, Ticks y, const QString& xTitle, const QString& yTitle, int fontPx = 9) {
+    p.fillRect(s.plot, ink(White));
     // A step of 0 leaves that part out (bar charts name their bars instead of numbering them).
     for (double v = s.x0; x.gridStep > 0 && v <= s.x1 + 1e-9; v += x.gridStep)
-        line(p, s.at(v, s.y0), s.at(v, s.y1), ink(PaperLine), 1);
+        line(p, s.at(v, s.y0), s.at(v, s.y1), ink(LightGrey), 1);
     for (double v = s.y0; y.gridStep > 0 && v <= s.y1 + 1e-9; v += y.gridStep)
-        line(p, s.at(s.x0, v), s.at(s.x1, v), ink(PaperLine), 1);
+        line(p, s.at(s.x0, v), s.at(s.x1, v), ink(LightGrey), 1);
     for (double v = s.x0; x.labelStep > 0 && v <= s.x1 + 1e-9; v += x.labelStep) {
         const QPointF at = s.at(v, s.y0);
         text(p, QRectF(at.x() - 12, at.y() + 1, 24, 12), number(v), fontPx, ink(Outline));
@@ -243,7 +244,7 @@ void threeScatters(QPainter& p, const int (&kinds)[3], const QString (&names)[3]
 // Hours of revision and test marks of nine pupils.
 const std::vector<QPointF> kRevision = {{1, 30}, {2, 38}, {2, 45}, {3, 44}, {4, 55}, {5, 60}, {6, 66}, {7, 75}, {8, 78}};
 
-Scale revisionScale() { return {QRectF(40, 6, 170, 110), 0, 9, 0, 100}; }
+Scale revisionScale() { return {QRectF(40, 6, 170, 100), 0, 9, 0, 100}; }
 
 void revisionGraph(QPainter& p, bool withLine) {
     const Scale s = revisionScale();
@@ -273,7 +274,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          }},
         {"hdfruit",
          [](QPainter& p) {
-             barChart(p, {150, 140}, "Favourite fruit of 30 pupils",
+             barChart(p, {150, 134}, "Favourite fruit of 30 pupils",
                       {{"Apple", 10, TunicGreen}, {"Pear", 6, Gold}, {"Plum", 9, Violet}, {"Kiwi", 5, TunicGreenShade}},
                       10, {1, 2}, "Fruit", "Frequency");
          }},
@@ -336,7 +337,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          }},
         {"hdcfg",
          [](QPainter& p) {
-             const Scale s{QRectF(42, 6, 170, 112), 0, 50, 0, 80};
+             const Scale s{QRectF(42, 6, 170, 100), 0, 50, 0, 80};
              axes(p, s, {5, 10}, {10, 20}, "Time t (minutes)", "Cumulative frequency");
              polyline(p, s, {{0, 0}, {10, 8}, {20, 28}, {30, 56}, {40, 72}, {50, 80}}, ink(JacketBlue));
              readAcrossDown(p, s, 16, 20, ink(TunicGreenShade));
@@ -352,7 +353,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          }},
         {"hdq418",
          [](QPainter& p) {
-             const Scale s{QRectF(42, 6, 170, 112), 0, 50, 0, 60};
+             const Scale s{QRectF(42, 6, 170, 100), 0, 50, 0, 60};
              axes(p, s, {5, 10}, {5, 10}, "Height h (cm)", "Cumulative frequency");
              polyline(p, s, {{0, 0}, {10, 5}, {20, 18}, {30, 42}, {40, 54}, {50, 60}}, ink(JacketBlue));
          }},
@@ -378,7 +379,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          }},
         {"hdbox2",
          [](QPainter& p) {
-             const Scale s{QRectF(40, 0, 186, 60), 0, 100, 0, 1};
+             const Scale s{QRectF(40, 0, 180, 60), 0, 100, 0, 1};
              text(p, QRectF(0, 10, 38, 14), "Class A", 9, ink(Outline));
              text(p, QRectF(0, 38, 38, 14), "Class B", 9, ink(Outline));
              boxPlot(p, s, 17, {20, 40, 52, 60, 80}, KeyBlueLight);
@@ -402,7 +403,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          }},
         {"hdhist",
          [](QPainter& p) {
-             histogram(p, {QRectF(42, 6, 176, 112), 0, 40, 0, 4},
+             histogram(p, {QRectF(42, 6, 176, 100), 0, 40, 0, 4},
                        {{0, 10, 1}, {10, 15, 3}, {15, 20, 4}, {20, 40, 0.8}}, {5, 10}, {0.2, 1}, "Time t (seconds)");
          }},
         {"hdq421",
@@ -413,7 +414,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          }},
         {"hdq422",
          [](QPainter& p) {
-             histogram(p, {QRectF(42, 6, 176, 112), 0, 50, 0, 4},
+             histogram(p, {QRectF(42, 6, 176, 100), 0, 50, 0, 4},
                        {{0, 10, 2}, {10, 20, 3.5}, {20, 40, 1.5}, {40, 50, 0.5}}, {5, 10}, {0.5, 1}, "Length (cm)");
          }},
         {"hdt198",
@@ -449,7 +450,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
 const std::vector<HandlingDataPicture>& handlingDataPictures() {
     static const std::vector<HandlingDataPicture> list = {
         {"hdshoes.bmp", 140, 124, "bar chart of 6 shoe sizes, titled, with axis labels"},
-        {"hdfruit.bmp", 150, 140, "bar chart of favourite fruit, titled, with axis labels"},
+        {"hdfruit.bmp", 150, 134, "bar chart of favourite fruit, titled, with axis labels"},
         {"hdpets.bmp", 170, 134, "bar chart of pets: dog, cat, fish, rabbit, titled, with axis labels"},
         {"hdch1.bmp", 70, 90, "small bar chart of colours: red 5, blue 3, green 7"},
         {"hdch2.bmp", 70, 90, "small bar chart of colours: red 7, blue 3, green 5"},
@@ -462,11 +463,11 @@ const std::vector<HandlingDataPicture>& handlingDataPictures() {
         {"hdq413.bmp", 146, 58, "grouped frequency table of parcel masses"},
         {"hdq414.bmp", 146, 72, "grouped frequency table of plant heights"},
         {"hdt194.bmp", 218, 86, "journey times with running totals"},
-        {"hdcfg.bmp", 220, 144, "cumulative frequency graph with the quartiles and median read off"},
+        {"hdcfg.bmp", 220, 134, "cumulative frequency graph with the quartiles and median read off"},
         {"hdq417.bmp", 222, 86, "marks table with two cumulative frequencies missing"},
-        {"hdq418.bmp", 220, 144, "cumulative frequency graph of plant heights"},
-        {"hdscat.bmp", 220, 144, "scatter graph of revision hours and test marks"},
-        {"hdscatl.bmp", 220, 144, "the revision scatter graph with a line of best fit"},
+        {"hdq418.bmp", 220, 134, "cumulative frequency graph of plant heights"},
+        {"hdscat.bmp", 220, 134, "scatter graph of revision hours and test marks"},
+        {"hdscatl.bmp", 220, 134, "the revision scatter graph with a line of best fit"},
         {"hdcorr.bmp", 240, 78, "three scatter graphs: positive, negative, no correlation"},
         {"hdq415.bmp", 240, 78, "three scatter graphs A, B and C"},
         {"hdq416.bmp", 228, 154, "scatter graph of temperature and ice creams with a line of best fit"},
@@ -474,9 +475,9 @@ const std::vector<HandlingDataPicture>& handlingDataPictures() {
         {"hdbox2.bmp", 230, 88, "box plots of two classes' test marks"},
         {"hdq419.bmp", 230, 62, "box plot of marks"},
         {"hdq420.bmp", 230, 88, "box plots of girls' and boys' times"},
-        {"hdhist.bmp", 224, 144, "histogram of times with unequal classes"},
+        {"hdhist.bmp", 224, 134, "histogram of times with unequal classes"},
         {"hdq421.bmp", 146, 72, "grouped frequency table of masses"},
-        {"hdq422.bmp", 224, 144, "histogram of lengths"},
+        {"hdq422.bmp", 224, 134, "histogram of lengths"},
         {"hdt198.bmp", 172, 66, "two-way table of how 30 pupils travel, with gaps"},
         {"hdq426.bmp", 212, 66, "two-way table of how pupils travel, with gaps"},
         {"hdstem.bmp", 170, 78, "stem-and-leaf diagram of 12 values with its key"},
