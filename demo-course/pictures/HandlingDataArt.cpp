@@ -81,6 +81,15 @@ struct Ticks {
 
 QString number(double v) { return QString::number(v, 'g', 4); }
 
+// A label written upwards, centred on 'centre', as the label of a vertical axis.
+void sideTitle(QPainter& p, QPointF centre, double length, const QString& s, int fontPx) {
+    p.save();
+    p.translate(centre);
+    p.rotate(-90);
+    text(p, QRectF(-length / 2, -6, length, 12), s, fontPx, ink(Navy));
+    p.restore();
+}
+
 // Grid, numbered scales and both axis labels; the y label is written up the left edge.
 void axes(QPainter& p, const Scale& s, Ticks x, Ticks y, const QString& xTitle, const QString& yTitle, int fontPx = 9) {
     p.fillRect(s.plot, ink(White));
@@ -101,11 +110,7 @@ void axes(QPainter& p, const Scale& s, Ticks x, Ticks y, const QString& xTitle, 
     line(p, s.plot.bottomLeft(), s.plot.bottomRight(), ink(Outline), 1.5);
     line(p, s.plot.bottomLeft(), s.plot.topLeft(), ink(Outline), 1.5);
     text(p, QRectF(s.plot.left(), s.plot.bottom() + 12, s.plot.width(), 12), xTitle, fontPx, ink(Navy));
-    p.save();
-    p.translate(s.plot.left() - 32, s.plot.center().y());
-    p.rotate(-90);
-    text(p, QRectF(-s.plot.height() / 2 - 20, -6, s.plot.height() + 40, 12), yTitle, fontPx, ink(Navy));
-    p.restore();
+    sideTitle(p, {s.plot.left() - 32, s.plot.center().y()}, s.plot.height() + 40, yTitle, fontPx);
 }
 
 void title(QPainter& p, double width, const QString& s, int fontPx = 10) {
@@ -167,8 +172,9 @@ void barChart(QPainter& p, QSizeF size, const QString& heading, const std::vecto
 // A small bar chart of the colours red, blue and green, for choosing among several.
 void colourBarChart(QPainter& p, QSizeF size, const int (&values)[3]) {
     title(p, size.width(), "Colours", 8);
-    const Scale s{QRectF(30, 16, size.width() - 34, size.height() - 42), 0, 3, 0, 8};
-    axes(p, s, {0, 0}, {1, 2}, QString(), "Frequency", 8);
+    const Scale s{QRectF(26, 16, size.width() - 30, size.height() - 42), 0, 3, 0, 8};
+    axes(p, s, {0, 0}, {1, 2}, QString(), QString(), 8);
+    sideTitle(p, {6, s.plot.center().y()}, s.plot.height() + 20, "Frequency", 8);
     const Ink colours[3] = {Red, JacketBlue, TunicGreen};
     const char* names[3] = {"R", "B", "G"};
     for (int i = 0; i < 3; ++i) {
