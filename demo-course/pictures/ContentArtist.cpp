@@ -1,6 +1,7 @@
 #include "pictures/ContentArtist.h"
 
 #include "pictures/Cartoon.h"
+#include "pictures/HandlingDataArt.h"
 #include "pictures/NumberAlgebraArt.h"
 #include "pictures/ShapeDataArt.h"
 #include "pictures/ShapeSpaceArt.h"
@@ -55,6 +56,7 @@ void drawContent(QPainter& p, const PictureEntry& e) {
     if (drawNumberAlgebraContent(p, s)) return;
     if (drawShapeDataContent(p, s)) return;
     if (drawShapeSpaceContent(p, s)) return;
+    if (drawHandlingDataContent(p, s)) return;
     if (s == "keystpiv") {
         box(p, QRectF(1.5, 1.5, 17, 14), 2, ink(JacketBlue), 1);
         for (int i = 0; i < 3; ++i) line(p, {5, 5.5 + i * 3.5}, {15, 5.5 + i * 3.5}, ink(White), 1.3);
