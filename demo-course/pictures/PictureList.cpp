@@ -1,5 +1,7 @@
 #include "pictures/PictureList.h"
 
+#include "pictures/AlgebraArt.h"
+
 #include <cstdio>
 
 namespace demo_media {
@@ -276,6 +278,8 @@ void addContent(ListBuilder& b) {
     };
     for (const C& c : content)
         b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.w, c.h, true, Art::Content, 0, -1, -1, c.what);
+    for (const AlgebraPicture& c : algebraPictures())
+        b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.width, c.height, true, Art::Content, 0, -1, -1, c.what);
 }
 
 std::vector<PictureEntry> buildList() {
