@@ -106,7 +106,7 @@ void axisNumbers(QPainter& p, const Grid& g, std::initializer_list<int> xs, std:
 
 // x + y = 5 and y = 2x - 1 meet at (2, 3): the solution of the pair of equations.
 void simultaneousLines(QPainter& p) {
-    const Grid g{{24, 104}, 20, 12};
+    const Grid g{{24, 118}, 20, 12};
     gridLines(p, g, -1, 5, -1, 7);
     const QRectF paper = paperOf(g, -1, 5, -1, 7);
     curve(p, g, [](double x) { return 5 - x; }, -1, 5, paper, ink(JacketBlue));
@@ -115,21 +115,19 @@ void simultaneousLines(QPainter& p) {
     dot(p, g.at(2, 3), 3.5, ink(Outline));
     text(p, QRectF(g.at(2, 3).x() + 6, g.at(2, 3).y() - 4, 44, 12), "(2, 3)", 9, ink(Outline), true,
          Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(g.at(3.3, 6.9).x(), g.at(3.3, 6.9).y(), 60, 12), "y = 2x - 1", 9, ink(Red), true,
-         Qt::AlignLeft | Qt::AlignTop);
-    text(p, QRectF(g.at(-0.9, 6.9).x(), g.at(-0.9, 6.9).y(), 60, 12), "x + y = 5", 9, ink(JacketBlue), true,
-         Qt::AlignLeft | Qt::AlignTop);
+    text(p, QRectF(4, 0, 70, 13), "x + y = 5", 10, ink(JacketBlue), true, Qt::AlignLeft | Qt::AlignTop);
+    text(p, QRectF(80, 0, 76, 13), "y = 2x - 1", 10, ink(Red), true, Qt::AlignLeft | Qt::AlignTop);
 }
 
 // A quadratic curve on squared paper, with the points where it crosses the x-axis marked.
 void quadraticGraph(QPainter& p, double b, double c, int xFrom, int xTo, double root1, double root2,
                     const QString& label) {
-    const Grid g{{18 + (0 - xFrom) * 18.0, 100}, 18, 10};
+    const Grid g{{18 + (0 - xFrom) * 18.0, 64}, 18, 10};
     gridLines(p, g, xFrom, xTo, -4, 5);
     curve(p, g, [b, c](double x) { return x * x + b * x + c; }, xFrom, xTo, paperOf(g, xFrom, xTo, -4, 5), ink(Red));
     for (double r : {root1, root2}) dot(p, g.at(r, 0), 3.5, ink(JacketBlue));
     std::initializer_list<int> xs = {-2, -1, 1, 2, 3};
-    axisNumbers(p, g, xs, {-4, -2, 2, 4});
+    axisNumbers(p, g, xs, {2, 4});
     caption(p, QRectF(g.at(xTo, 0).x() - 12, g.at(0, 0).y() - 14, 12, 12), "x", 9);
     caption(p, QRectF(g.at(0, 5).x() + 2, g.at(0, 5).y() - 1, 10, 12), "y", 9);
     text(p, QRectF(0, 0, g.at(xTo, 0).x(), 12), label, 9, ink(Red), true, Qt::AlignRight | Qt::AlignTop);
@@ -169,10 +167,10 @@ const std::vector<AlgebraPicture>& algebraPictures() {
         {"alnl1.bmp", 100, 40, "small number line: x >= -1, filled circle, arrow right"},
         {"alnl2.bmp", 100, 40, "small number line: x > -1, open circle, arrow right"},
         {"alnl3.bmp", 100, 40, "small number line: x <= -1, filled circle, arrow left"},
-        {"alsim.bmp", 160, 116, "lines x + y = 5 and y = 2x - 1 crossing at (2, 3)"},
-        {"alcurve.bmp", 150, 112, "curve of y = x squared - 4 for x from -3 to 3"},
-        {"alroots.bmp", 150, 112, "curve of y = x squared - 2x - 3 crossing the x-axis at -1 and 3"},
-        {"alprop.bmp", 220, 76, "direct proportion line beside inverse proportion curve"},
+        {"alsim.bmp", 160, 130, "lines x + y = 5 and y = 2x - 1 crossing at (2, 3)"},
+        {"alcurve.bmp", 150, 108, "curve of y = x squared - 4 for x from -3 to 3"},
+        {"alroots.bmp", 150, 108, "curve of y = x squared - 2x - 3 crossing the x-axis at -1 and 3"},
+        {"alprop.bmp", 220, 84, "direct proportion line beside inverse proportion curve"},
         {"alga.bmp", 60, 60, "small graph of y = x squared - 2"},
         {"algb.bmp", 60, 60, "small graph of y = 2 - x squared"},
         {"algc.bmp", 60, 60, "small graph of y = x - 2"},
