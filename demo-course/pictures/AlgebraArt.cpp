@@ -38,6 +38,15 @@ void factorArea(QPainter& p) {
     caption(p, QRectF(left + xWidth + fourWidth + 4, top, 70, height), "= 3(x + 4)", 10, ink(Red));
 }
 
+// A rectangle x wide and x + 5 long, its sides labelled: the perimeter goes all the way round.
+void labelledRectangle(QPainter& p) {
+    const QRectF r(44, 6, 110, 40);
+    box(p, r, 0, ink(Sky), 1.5);
+    caption(p, QRectF(r.left(), r.bottom() + 2, r.width(), 13), "(x + 5) cm", 10, ink(JacketBlueShade));
+    caption(p, QRectF(0, r.top(), r.left() - 4, r.height()), "x cm", 10, ink(JacketBlueShade));
+    caption(p, QRectF(r.right() + 4, r.top(), 50, r.height()), "x cm", 10, ink(JacketBlueShade));
+}
+
 // A number line from 'from' to 'to' with an inequality drawn on it. A filled circle means the end
 // number is included; an open one that it is not. 'right'/'left' arrows mean the values go on.
 struct Inequality {
@@ -162,6 +171,7 @@ void functionCard(QPainter& p, const std::function<double(double)>& f) {
 const std::vector<AlgebraPicture>& algebraPictures() {
     static const std::vector<AlgebraPicture> list = {
         {"alfact.bmp", 200, 48, "3x + 12 as a rectangle 3 high, cut into x and 4: 3(x + 4)"},
+        {"alrect.bmp", 210, 62, "rectangle x cm by (x + 5) cm with its sides labelled"},
         {"alineq1.bmp", 220, 40, "number line: x > 2, open circle at 2, arrow to the right"},
         {"alineq2.bmp", 220, 40, "number line: -1 < x <= 3, open circle at -1, filled at 3"},
         {"alnl1.bmp", 100, 40, "small number line: x >= -1, filled circle, arrow right"},
@@ -180,6 +190,7 @@ const std::vector<AlgebraPicture>& algebraPictures() {
 
 bool drawAlgebraContent(QPainter& p, const std::string& stem) {
     if (stem == "alfact") factorArea(p);
+    else if (stem == "alrect") labelledRectangle(p);
     else if (stem == "alineq1") numberLine(p, 220, -2, 6, {2, false, false, 0, false, true}, "x > 2");
     else if (stem == "alineq2") numberLine(p, 220, -2, 6, {-1, false, false, 3, true, false}, "-1 < x " + kLessOrEqual + " 3");
     else if (stem == "alnl1") numberLine(p, 100, -3, 3, {-1, true, false, 0, false, true}, QString());
