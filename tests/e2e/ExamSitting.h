@@ -20,8 +20,8 @@ inline const std::map<std::string, std::vector<std::string>> kRightExamAnswers{
     {"Adding fractions: different denominators", {"5", "4"}},
     {"Percentage of an amount of money", {"4", "6"}},
     {"Percentage increase", {"1.25", "100"}},
-    {"Substituting numbers", {"17", "17"}},
-    {"Solving a two-step equation", {"5", "6"}},
+    {"Substituting numbers", {"22", "37"}},
+    {"Solving a two-step equation", {"6", "7"}},
 };
 
 // The right answers of the exam question at that position (1-16); empty when the table does not
