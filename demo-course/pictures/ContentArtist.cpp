@@ -2,6 +2,7 @@
 
 #include "pictures/Cartoon.h"
 #include "pictures/NumberAlgebraArt.h"
+#include "pictures/NumberPictures.h"
 #include "pictures/ShapeDataArt.h"
 
 #include <cmath>
@@ -52,6 +53,7 @@ void hotSpotBox(QPainter& p, const std::string& stem) {
 void drawContent(QPainter& p, const PictureEntry& e) {
     const std::string s = e.stem();
     if (drawNumberAlgebraContent(p, s)) return;
+    if (drawNumberPicture(p, s)) return;
     if (drawShapeDataContent(p, s)) return;
     if (s == "keystpiv") {
         box(p, QRectF(1.5, 1.5, 17, 14), 2, ink(JacketBlue), 1);

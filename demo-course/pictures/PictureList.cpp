@@ -1,5 +1,7 @@
 #include "pictures/PictureList.h"
 
+#include "pictures/NumberPictures.h"
+
 #include <cstdio>
 
 namespace demo_media {
@@ -276,6 +278,8 @@ void addContent(ListBuilder& b) {
     };
     for (const C& c : content)
         b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.w, c.h, true, Art::Content, 0, -1, -1, c.what);
+    for (auto n = numberPicturesBegin(); n != numberPicturesEnd(); ++n)
+        b.add(D::Media, std::string("mathdemo\\pictures\\") + n->name, n->width, n->height, true, Art::Content, 0, -1, -1, n->what);
 }
 
 std::vector<PictureEntry> buildList() {

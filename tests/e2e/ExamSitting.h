@@ -17,8 +17,8 @@ namespace e2e {
 // on the block's field.
 inline const std::map<std::string, std::vector<std::string>> kRightExamAnswers{
     {"Adding fractions: same denominator", {"tile 2"}},
-    {"Adding fractions: different denominators", {"5", "4"}},
-    {"Percentage of an amount of money", {"4", "6"}},
+    {"Adding fractions: different denominators", {"5", "3"}},
+    {"Percentage of an amount of money", {"6", "9"}},
     {"Percentage increase", {"1.25", "100"}},
     {"Substituting numbers", {"17", "17"}},
     {"Solving a two-step equation", {"5", "6"}},
