@@ -14,7 +14,7 @@ namespace {
 using namespace cartoon;
 
 const NumberPicture kPictures[] = {
-    {"nufrac.bmp", 150, 64, "area model: 4/5 of the width by 2/3 of the height, 8 of 15 squares"},
+    {"nufrac.bmp", 180, 72, "area model: 4/5 of the width by 2/3 of the height, 8 of 15 squares"},
     {"nubound.bmp", 220, 44, "number line 7 to 9: 8 cm with its bounds 7.5 and 8.5 marked"},
 };
 
@@ -22,7 +22,7 @@ const NumberPicture kPictures[] = {
 // too, and where both meet the squares are filled: the 8 squares of the product.
 void fractionArea(QPainter& p)
 {
-    const double left = 34, top = 6, cell = 18;
+    const double left = 34, top = 2, cell = 18;
     const int columns = 5, rows = 3, takenColumns = 4, takenRows = 2;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -33,10 +33,10 @@ void fractionArea(QPainter& p)
     }
     const double right = left + columns * cell, bottom = top + rows * cell;
     line(p, {left, bottom + 3}, {left + takenColumns * cell, bottom + 3}, ink(Red), 1.5);
-    text(p, QRectF(left, bottom + 2, takenColumns * cell, 10), "4/5", 9, ink(Red));
+    text(p, QRectF(left, bottom + 4, takenColumns * cell, 12), "4/5", 9, ink(Red));
     line(p, {left - 3, top}, {left - 3, top + takenRows * cell}, ink(Red), 1.5);
     text(p, QRectF(2, top + 8, 28, 14), "2/3", 9, ink(Red));
-    text(p, QRectF(right + 4, top + 16, 44, 22), "8/15", 12, ink(JacketBlueShade));
+    text(p, QRectF(right + 4, top + 16, 52, 22), "= 8/15", 12, ink(JacketBlueShade));
 }
 
 // The pencil of "8 cm to the nearest cm": every length from 7.5 up to (not including) 8.5 rounds
