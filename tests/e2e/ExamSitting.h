@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ inline const std::map<std::string, std::vector<std::string>> kRightExamAnswers{
     {"Percentage increase", {"1.25", "100"}},
     {"Substituting numbers", {"17", "17"}},
     {"Solving a two-step equation", {"5", "6"}},
+};
+
+// Questions whose right answers the table types without the unit the question asks for: they
+// score, after the note that reminds the pupil of the unit.
+inline const std::set<std::string> kRightAnswersWithoutTheirUnit{
+    "Percentage of an amount of money",
+    "Percentage increase",
 };
 
 // The right answers of the exam question at that position (1-16); empty when the table does not
