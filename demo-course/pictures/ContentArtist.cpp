@@ -1,9 +1,9 @@
 #include "pictures/ContentArtist.h"
 
 #include "pictures/Cartoon.h"
+#include "pictures/ContentPicture.h"
 #include "pictures/NumberAlgebraArt.h"
 #include "pictures/ShapeDataArt.h"
-#include "pictures/ShapeSpaceArt.h"
 
 #include <cmath>
 #include <string>
@@ -54,7 +54,8 @@ void drawContent(QPainter& p, const PictureEntry& e) {
     const std::string s = e.stem();
     if (drawNumberAlgebraContent(p, s)) return;
     if (drawShapeDataContent(p, s)) return;
-    if (drawShapeSpaceContent(p, s)) return;
+    for (const ContentPictureSet& set : contentPictureSets())
+        if (set.draw(p, s)) return;
     if (s == "keystpiv") {
         box(p, QRectF(1.5, 1.5, 17, 14), 2, ink(JacketBlue), 1);
         for (int i = 0; i < 3; ++i) line(p, {5, 5.5 + i * 3.5}, {15, 5.5 + i * 3.5}, ink(White), 1.3);

@@ -279,7 +279,7 @@ void labelledCuboid(QPainter& p, const QString& length, const QString& height, c
 }
 
 struct Entry {
-    ShapeSpacePicture picture;
+    ContentPicture picture;
     std::function<void(QPainter&)> draw;
 };
 
@@ -307,9 +307,9 @@ const std::vector<Entry>& entries() {
 
 }  // namespace
 
-const std::vector<ShapeSpacePicture>& shapeSpacePictures() {
-    static const std::vector<ShapeSpacePicture> list = [] {
-        std::vector<ShapeSpacePicture> pictures;
+const std::vector<ContentPicture>& shapeSpacePictures() {
+    static const std::vector<ContentPicture> list = [] {
+        std::vector<ContentPicture> pictures;
         for (const Entry& e : entries()) pictures.push_back(e.picture);
         return pictures;
     }();

@@ -4,22 +4,12 @@
 // theorems and vectors. They carry letters rather than measurements, so that questions can
 // reuse them with numbers of their own.
 
-#include <QPainter>
-
-#include <string>
-#include <vector>
+#include "pictures/ContentPicture.h"
 
 namespace demo_media {
 
-struct ShapeSpacePicture {
-    const char* name;  // file name in the course's picture folder
-    int width;
-    int height;
-    const char* what;
-};
-
 // Every picture this file draws, for the picture list.
-const std::vector<ShapeSpacePicture>& shapeSpacePictures();
+const std::vector<ContentPicture>& shapeSpacePictures();
 
 // Draws the picture of that stem (file name without extension) and returns true, or returns
 // false and draws nothing when the stem is not one of these pictures.
