@@ -53,28 +53,36 @@ std::optional<CheckedCourse> CheckedCourse::load(const fs::path& target, const s
     return course;
 }
 
-int checkCourse(const fs::path& target, const std::optional<fs::path>& media, std::FILE* out)
+int CheckedCourse::run(const fs::path& target, const std::optional<fs::path>& media, std::FILE* out,
+                       const Checks& checks)
 {
-    FaultReport report(out, CheckedCourse::reportFolder(target));
+    FaultReport report(out, reportFolder(target));
     bool understood = true;
-    const auto course = CheckedCourse::load(target, media, report, understood);
+    const auto course = load(target, media, report, understood);
     if (!understood)
         return 1;
     if (!course)
         return report.finish();
-    CourseChecker::Options options;
-    options.scriptName = course->scriptName;
-    if (course->sourceFolder.empty())
-        options.outlineName = "mathdemo\\database\\treeView.map";
-    std::optional<MediaFileCheck> mediaFiles;
-    if (course->mediaRoot) {
-        mediaFiles.emplace(*course->mediaRoot);
-        options.mediaFault = [&mediaFiles](const std::string& relative, CourseChecker::MediaUse use) {
-            return (*mediaFiles)(relative, use);
-        };
-    }
-    report.add(CourseChecker::check(*course->source, options));
-    report.add(SearchFileCheck::check(course->source->outline));
-    report.add(MarkingTraps::check(*course->source, course->scriptName));
-    return report.finish(course->mediaRoot ? "" : " (pictures not checked: no media volume given)");
+    return report.finish(checks(*course, report));
+}
+
+int checkCourse(const fs::path& target, const std::optional<fs::path>& media, std::FILE* out)
+{
+    return CheckedCourse::run(target, media, out, [](const CheckedCourse& course, FaultReport& report) {
+        CourseChecker::Options options;
+        options.scriptName = course.scriptName;
+        if (course.sourceFolder.empty())
+            options.outlineName = "mathdemo\\database\\treeView.map";
+        std::optional<MediaFileCheck> mediaFiles;
+        if (course.mediaRoot) {
+            mediaFiles.emplace(*course.mediaRoot);
+            options.mediaFault = [&mediaFiles](const std::string& relative, CourseChecker::MediaUse use) {
+                return (*mediaFiles)(relative, use);
+            };
+        }
+        report.add(CourseChecker::check(*course.source, options));
+        report.add(SearchFileCheck::check(course.source->outline));
+        report.add(MarkingTraps::check(*course.source, course.scriptName));
+        return std::string(course.mediaRoot ? "" : " (pictures not checked: no media volume given)");
+    });
 }

@@ -21,6 +21,13 @@ struct CheckedCourse {
     static std::optional<CheckedCourse> load(const std::filesystem::path& target,
                                              const std::optional<std::filesystem::path>& media, FaultReport& report,
                                              bool& understood);
+    // A check command's whole run: reads the course (faults of reading counted like the rest),
+    // hands it to `checks`, which adds its faults to the report and returns what the closing
+    // count line should add, and prints that line. 1 when any fault is an error or the target is
+    // not a course, else 0.
+    using Checks = std::function<std::string(const CheckedCourse&, FaultReport&)>;
+    static int run(const std::filesystem::path& target, const std::optional<std::filesystem::path>& media,
+                   std::FILE* out, const Checks& checks);
 };
 
 // "check VOLUME_OR_SOURCE [--media VOLUME_DIR]": every check over the course, every fault printed

@@ -59,6 +59,13 @@ fs::path temporaryFileFor(const fs::path& path)
     return path.parent_path() / ("." + path.filename().string() + ".saving");
 }
 
+bool isTemporaryFile(const fs::path& path)
+{
+    const std::string name = path.filename().string();
+    const std::string_view suffix = ".saving";
+    return name.size() > suffix.size() + 1 && name.front() == '.' && name.ends_with(suffix);
+}
+
 bool writeFileAtomically(const fs::path& path, std::string_view bytes, WriteFailure* failure)
 {
     ignoreFileSizeSignal();

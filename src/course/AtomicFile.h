@@ -21,3 +21,5 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 // The temporary file a save of `path` writes before it takes the file's place.
 std::filesystem::path temporaryFileFor(const std::filesystem::path& path);
+// Whether the name is one that temporaryFileFor gives.
+bool isTemporaryFile(const std::filesystem::path& path);

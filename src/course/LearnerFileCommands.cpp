@@ -151,6 +151,12 @@ std::string LearnerFileCommands::saveFailedMessage(const std::filesystem::path& 
 bool LearnerFileCommands::saveTo(const std::string& path)
 {
     state_.lastSaveSucceeded = kFalse;
+    // Saving under the name of a lock or of a save under way would break that lock or that save
+    // (a lock written over never goes stale, and the file would stay "in use" for good).
+    if (LearnerFileLock::isLockFile(path) || isTemporaryFile(path)) {
+        prompter_.tell(saveFailedMessage(path, WriteFailure{0, kReservedNameReason}), PromptIcon::Error);
+        return false;
+    }
     const bool openFile = isOpenFile(path);
     // Any file but the one this copy holds locked must not be in use by another copy; the lock is
     // taken before writing and kept once the file is the learner's.

@@ -29,6 +29,7 @@ public:
     static constexpr const char* kSaveFailedStart = "Failed to save your data in";
     static constexpr const char* kDiskFullAdvice = "Make sure you have enough disk space.";
     static constexpr const char* kTryAgain = "Please try again.";
+    static constexpr const char* kReservedNameReason = "the program keeps that name for its own use";
     // Program texts, each followed by a blank and the file's name in quotes.
     static constexpr int kInUseOpenText = 298;   // Yes: open read-only, No: do not open
     static constexpr int kInUseSaveText = 297;

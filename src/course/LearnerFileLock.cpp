@@ -1,6 +1,8 @@
 #include "course/LearnerFileLock.h"
 #include <QFile>
 #include <QLockFile>
+#include <string>
+#include <string_view>
 
 LearnerFileLock::LearnerFileLock() = default;
 LearnerFileLock::~LearnerFileLock() = default;
@@ -10,6 +12,13 @@ LearnerFileLock& LearnerFileLock::operator=(LearnerFileLock&&) noexcept = defaul
 std::filesystem::path LearnerFileLock::lockFileFor(const std::filesystem::path& learnerFile)
 {
     return learnerFile.parent_path() / ("." + learnerFile.filename().string() + ".lock");
+}
+
+bool LearnerFileLock::isLockFile(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    const std::string_view suffix = ".lock";
+    return name.size() > suffix.size() + 1 && name.front() == '.' && name.ends_with(suffix);
 }
 
 LearnerFileLock::Outcome LearnerFileLock::lock(const std::filesystem::path& learnerFile)

@@ -26,6 +26,8 @@ public:
     bool held() const { return lock_ != nullptr; }
 
     static std::filesystem::path lockFileFor(const std::filesystem::path& learnerFile);
+    // Whether the name is one that lockFileFor gives: such a file is never a learner's.
+    static bool isLockFile(const std::filesystem::path& path);
 
 private:
     std::unique_ptr<QLockFile> lock_;

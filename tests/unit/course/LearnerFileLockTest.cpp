@@ -161,3 +161,28 @@ TEST_F(LearnerFileLockTest, NewLearnerLetsGoOfThePreviousFile)
     EXPECT_EQ(env.prompter.shown, std::vector<std::string>{"T297 'Ann.QVM'"});
     EXPECT_EQ(readFile(file), annBytes);
 }
+
+TEST_F(LearnerFileLockTest, SaveAsNeverTakesTheNameOfALockOrOfASaveUnderWay)
+{
+    ASSERT_EQ(commands().openFromCommandLine(file.string()), 1);
+    const std::string lockBytes = readFile(LearnerFileLock::lockFileFor(file));
+    for (const fs::path& reserved : {LearnerFileLock::lockFileFor(file), temporaryFileFor(file),
+                                     env.root() / ".Bob.QVM.lock", env.root() / ".Bob.QVM.saving"}) {
+        SCOPED_TRACE(reserved.filename().string());
+        env.prompter.shown.clear();
+        dialogs.queue(reserved);
+        EXPECT_FALSE(commands().fileSaveAs());
+        ASSERT_EQ(env.prompter.shown.size(), 1u);
+        EXPECT_NE(env.prompter.shown[0].find("keeps that name for its own use"), std::string::npos)
+            << env.prompter.shown[0];
+        EXPECT_EQ(state().dataFileTitle, "Ann.QVM") << "the learner keeps the file it had";
+    }
+    EXPECT_EQ(readFile(LearnerFileLock::lockFileFor(file)), lockBytes);
+    EXPECT_FALSE(fs::exists(env.root() / ".Bob.QVM.lock"));
+    EXPECT_FALSE(fs::exists(temporaryFileFor(file)));
+    // Once this copy lets go, the file is free again for the next.
+    db.reset();
+    SecondCopy second(course);
+    EXPECT_EQ(second.commands().openFromCommandLine(file.string()), 1);
+    EXPECT_TRUE(second.env.prompter.shown.empty());
+}
