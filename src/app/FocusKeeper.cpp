@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -29,11 +30,12 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event)
 
 void FocusKeeper::checkSoon()
 {
-    // Focus changes come in bursts while windows are shown and hidden: look once they are over.
+    // Focus changes come in bursts while windows are shown and hidden, and a menu opened from the
+    // keyboard passes through a moment with the keyboard nowhere: look once they are over.
     if (checkDue_)
         return;
     checkDue_ = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(kSettleMs, this, [this] {
         checkDue_ = false;
         keepFocus();
     });
@@ -50,6 +52,9 @@ void FocusKeeper::keepFocus()
     // Dialogs, message boxes, menus and tool windows look after their own keyboard.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || !main_.isVisible())
         return;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<const QMenu*>(w))
+            return;
     if (QApplication::activeWindow() && QApplication::activeWindow() != &main_)
         return;
     if (usable(QApplication::focusWidget()))

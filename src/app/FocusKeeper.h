@@ -25,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kSettleMs = 50;
+
     QWidget& main_;
     std::function<std::vector<QWidget*>()> docked_;
     bool checkDue_ = false;

@@ -1,6 +1,7 @@
 #include "app/FocusKeeper.h"
 #include "support/QtTestApp.h"
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -66,5 +67,19 @@ TEST_F(FocusKeeperFixture, NextDockedWindowGoesRoundTheWindowsOnShow)
     EXPECT_EQ(QApplication::focusWidget(), question);
     menu->hide();
     keeper->nextDockedWindow(false);
+    EXPECT_EQ(QApplication::focusWidget(), question);
+}
+
+TEST_F(FocusKeeperFixture, AnOpenMenuKeepsTheKeyboardWhereItIs)
+{
+    main.setFocus();
+    QMenu* popup = bar->addMenu(QStringLiteral("Menu"));
+    popup->addAction(QStringLiteral("Return to menu"));
+    popup->popup(main.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(popup->isVisible());
+    keeper->keepFocus();
+    EXPECT_NE(QApplication::focusWidget(), question);
+    popup->close();
+    keeper->keepFocus();
     EXPECT_EQ(QApplication::focusWidget(), question);
 }
