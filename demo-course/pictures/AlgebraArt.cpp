@@ -168,8 +168,8 @@ void functionCard(QPainter& p, const std::function<double(double)>& f) {
 
 }  // namespace
 
-const std::vector<AlgebraPicture>& algebraPictures() {
-    static const std::vector<AlgebraPicture> list = {
+const std::vector<ContentPicture>& algebraPictures() {
+    static const std::vector<ContentPicture> list = {
         {"alfact.bmp", 200, 48, "3x + 12 as a rectangle 3 high, cut into x and 4: 3(x + 4)"},
         {"alrect.bmp", 210, 62, "rectangle x cm by (x + 5) cm with its sides labelled"},
         {"alineq1.bmp", 220, 40, "number line: x > 2, open circle at 2, arrow to the right"},

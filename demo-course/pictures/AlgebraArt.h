@@ -2,22 +2,12 @@
 // Pictures of the demo course's newer Algebra pages (files named "al..."): factorising as an
 // area, inequalities on number lines, simultaneous lines, curves of functions and proportion.
 
-#include <QPainter>
-
-#include <string>
-#include <vector>
+#include "pictures/ContentPicture.h"
 
 namespace demo_media {
 
-struct AlgebraPicture {
-    const char* name;  // file name in the course's picture folder
-    int width;
-    int height;
-    const char* what;  // what the picture shows
-};
-
 // Every picture drawn here, for the picture list.
-const std::vector<AlgebraPicture>& algebraPictures();
+const std::vector<ContentPicture>& algebraPictures();
 
 // Draws the picture whose file stem is 'stem'; false when the stem is not one of these pictures.
 bool drawAlgebraContent(QPainter& p, const std::string& stem);

@@ -1,0 +1,18 @@
+#include "pictures/ContentPicture.h"
+
+#include "pictures/AlgebraArt.h"
+#include "pictures/HandlingDataArt.h"
+#include "pictures/ShapeSpaceArt.h"
+
+namespace demo_media {
+
+const std::vector<ContentPictureSet>& contentPictureSets() {
+    static const std::vector<ContentPictureSet> sets = {
+        {algebraPictures, drawAlgebraContent},
+        {shapeSpacePictures, drawShapeSpaceContent},
+        {handlingDataPictures, drawHandlingDataContent},
+    };
+    return sets;
+}
+
+}  // namespace demo_media
