@@ -164,6 +164,24 @@ void reflection(QPainter& p) {
     letter(p, {95, 50}, "B");
 }
 
+void rotation(QPainter& p) {
+    const double cell = 10;
+    squaredPaper(p, QRectF(0.5, 0.5, 120, 80), cell);
+    const QPointF centre(60.5, 50.5);
+    // Legs of different lengths, so that the turn cannot be mistaken for a flip.
+    const QPolygonF shape({{20.5, 70.5}, {40.5, 70.5}, {20.5, 40.5}});
+    QPolygonF image;
+    for (const QPointF& pt : shape) {
+        const QPointF d = pt - centre;
+        image << centre + QPointF(-d.y(), d.x());  // a quarter turn clockwise on the page
+    }
+    outlined(p, shape, ink(Gold));
+    outlined(p, image, ink(KeyBlueLight));
+    dot(p, centre, 3, ink(Red));
+    letter(p, {26, 62}, "A");
+    letter(p, {50, 17}, "B");
+}
+
 void enlargement(QPainter& p) {
     const double cell = 10;
     squaredPaper(p, QRectF(0.5, 0.5, 130, 90), cell);
@@ -273,6 +291,7 @@ const std::vector<Entry>& entries() {
         {{"shcylind.bmp", 90, 96, "cylinder with radius r and height h"}, cylinder},
         {{"shbear.bmp", 110, 96, "bearing of 060 degrees from A to B, measured from north"}, bearing},
         {{"shreflec.bmp", 122, 82, "triangle A reflected in a red mirror line to triangle B"}, reflection},
+        {{"shrotate.bmp", 122, 82, "triangle A turned a quarter turn clockwise about a red dot to triangle B"}, rotation},
         {{"shenlarg.bmp", 132, 92, "triangle enlarged by scale factor 2 from the centre O"}, enlargement},
         {{"shbisect.bmp", 118, 100, "perpendicular bisector of AB with its construction arcs"}, perpendicularBisector},
         {{"shtriabc.bmp", 122, 92, "triangle ABC with side a opposite A, b opposite B, c opposite C"}, labelledTriangle},
