@@ -453,8 +453,8 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
 
 }  // namespace
 
-const std::vector<HandlingDataPicture>& handlingDataPictures() {
-    static const std::vector<HandlingDataPicture> list = {
+const std::vector<ContentPicture>& handlingDataPictures() {
+    static const std::vector<ContentPicture> list = {
         {"hdshoes.bmp", 140, 124, "bar chart of 6 shoe sizes, titled, with axis labels"},
         {"hdfruit.bmp", 150, 134, "bar chart of favourite fruit, titled, with axis labels"},
         {"hdpets.bmp", 170, 134, "bar chart of pets: dog, cat, fish, rabbit, titled, with axis labels"},

@@ -3,22 +3,12 @@
 // frequencies, charts with their titles and axis labels, scatter graphs, cumulative frequency
 // graphs, box plots and histograms.
 
-#include <QPainter>
-
-#include <string>
-#include <vector>
+#include "pictures/ContentPicture.h"
 
 namespace demo_media {
 
-struct HandlingDataPicture {
-    const char* name;  // file name in the course's picture folder
-    int width;
-    int height;
-    const char* what;  // what the picture shows
-};
-
 // Every picture drawn here, for the picture list.
-const std::vector<HandlingDataPicture>& handlingDataPictures();
+const std::vector<ContentPicture>& handlingDataPictures();
 
 // Draws the picture of that stem (file name without extension) and returns true, or returns
 // false and draws nothing when the stem is not one of these pictures.

@@ -1,6 +1,6 @@
 #include "pictures/PictureList.h"
 
-#include "pictures/HandlingDataArt.h"
+#include "pictures/ContentPicture.h"
 
 #include <cstdio>
 
@@ -273,8 +273,10 @@ void addContent(ListBuilder& b) {
     };
     for (const C& c : content)
         b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.w, c.h, true, Art::Content, 0, -1, -1, c.what);
-    for (const HandlingDataPicture& c : handlingDataPictures())
-        b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.width, c.height, true, Art::Content, 0, -1, -1, c.what);
+    for (const ContentPictureSet& set : contentPictureSets())
+        for (const ContentPicture& c : set.pictures())
+            b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.width, c.height, true, Art::Content, 0, -1,
+                  -1, c.what);
 }
 
 std::vector<PictureEntry> buildList() {

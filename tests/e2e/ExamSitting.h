@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,18 @@ namespace e2e {
 // on the block's field.
 inline const std::map<std::string, std::vector<std::string>> kRightExamAnswers{
     {"Adding fractions: same denominator", {"tile 2"}},
-    {"Adding fractions: different denominators", {"5", "4"}},
-    {"Percentage of an amount of money", {"4", "6"}},
+    {"Adding fractions: different denominators", {"5", "3"}},
+    {"Percentage of an amount of money", {"6", "9"}},
     {"Percentage increase", {"1.25", "100"}},
-    {"Substituting numbers", {"17", "17"}},
-    {"Solving a two-step equation", {"5", "6"}},
+    {"Substituting numbers", {"22", "37"}},
+    {"Solving a two-step equation", {"6", "7"}},
+};
+
+// Questions whose right answers the table types without the unit the question asks for: they
+// score, after the note that reminds the pupil of the unit.
+inline const std::set<std::string> kRightAnswersWithoutTheirUnit{
+    "Percentage of an amount of money",
+    "Percentage increase",
 };
 
 // The right answers of the exam question at that position (1-16); empty when the table does not

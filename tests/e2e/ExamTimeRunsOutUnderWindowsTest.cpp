@@ -63,7 +63,11 @@ protected:
     void startExam()
     {
         startAsNewPupil();
-        ASSERT_TRUE(drawExamStartingWith(*this, 1, twoTypedBlocksEndingInAWholeNumber));
+        // A Please-note window about the unit would come before the window each case waits for.
+        ASSERT_TRUE(drawExamStartingWith(*this, 1, [this](const std::vector<std::string>& answers) {
+            return twoTypedBlocksEndingInAWholeNumber(answers) &&
+                   !kRightAnswersWithoutTheirUnit.contains(questionTitle(course->record().examQuestions[0]));
+        }));
         clickMenuLine(wholeCourseLine());
         go(kExam);
         ASSERT_EQ(session().runState, "Q");

@@ -22,7 +22,7 @@ TEST_F(WholeProgram, PreviewOpensEachItemAsAPupilOfItsTierSeesIt)
 {
     const PreviewCase cases[] = {
         {"learning/ID1", 0, 1, "Adding fractions"},
-        {"LEARNING\\id14.txt", 0, 4, "Rounding and estimating"},
+        {"LEARNING\\id101.txt", 0, 4, "Place value"},
         {"question/ID29", 1, 1, "Multiplying and dividing powers"},
         {"question/ID2", 2, 2, "Adding fractions: different denominators"},
         {"question/ID28", 4, 4, "Estimating an answer"},
@@ -72,7 +72,7 @@ TEST_F(WholeProgram, PreviewOfAnItemNoPupilOfTheTierSeesIsRefusedWithItsReason)
     } cases[] = {
         {"learning/ID999", 0, "the course has no learning point ID999"},
         {"question/ID29", 4, "is never shown to a pupil of the Foundation tier: it is not for the Foundation tier"},
-        {"question/ID27", 1, "is never shown to a pupil of the Higher tier"},
+        {"question/ID201", 1, "is never shown to a pupil of the Higher tier"},
         {"picture/ID3", 0, "names no item"},
         {"learning/ID0", 0, "names no item"},
     };
