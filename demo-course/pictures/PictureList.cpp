@@ -269,7 +269,7 @@ void addContent(ListBuilder& b) {
         {"sdtally.bmp", 236, 78, "tally chart of favourite fruit with frequencies"},
         {"sdq45t.bmp", 182, 64, "tally chart of favourite colours"},
         {"sdtree.bmp", 148, 128, "tree diagram: red 3/5, blue 2/5, twice"},
-        {"sdq47.bmp", 200, 124, "tree diagram: rain 0.3 on Monday and Tuesday"},
+        {"sdq47.bmp", 200, 124, "tree diagram: rain 0.3, dry a, on Monday and Tuesday"},
     };
     for (const C& c : content)
         b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.w, c.h, true, Art::Content, 0, -1, -1, c.what);
