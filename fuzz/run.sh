@@ -18,7 +18,12 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$jobs" >/dev/null
+# The build's own output only when it fails, so that CI shows why.
+if ! cmake --build "$build" -j"$jobs" > "$build/build.log" 2>&1; then
+    grep -E -B2 -A8 'FAILED|error' "$build/build.log" | head -n 80 >&2
+    echo "fuzz/run.sh: the fuzz targets do not build (whole log: $build/build.log)" >&2
+    exit 1
+fi
 
 # Leaks inside the system's font libraries (Qt's text drawing) are not ours; the same list as
 # test.sh --sanitize uses.

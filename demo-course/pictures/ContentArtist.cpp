@@ -1,8 +1,8 @@
 #include "pictures/ContentArtist.h"
 
 #include "pictures/Cartoon.h"
+#include "pictures/ContentPicture.h"
 #include "pictures/NumberAlgebraArt.h"
-#include "pictures/NumberPictures.h"
 #include "pictures/ShapeDataArt.h"
 
 #include <cmath>
@@ -53,8 +53,9 @@ void hotSpotBox(QPainter& p, const std::string& stem) {
 void drawContent(QPainter& p, const PictureEntry& e) {
     const std::string s = e.stem();
     if (drawNumberAlgebraContent(p, s)) return;
-    if (drawNumberPicture(p, s)) return;
     if (drawShapeDataContent(p, s)) return;
+    for (const ContentPictureSet& set : contentPictureSets())
+        if (set.draw(p, s)) return;
     if (s == "keystpiv") {
         box(p, QRectF(1.5, 1.5, 17, 14), 2, ink(JacketBlue), 1);
         for (int i = 0; i < 3; ++i) line(p, {5, 5.5 + i * 3.5}, {15, 5.5 + i * 3.5}, ink(White), 1.3);
@@ -110,12 +111,13 @@ void drawContent(QPainter& p, const PictureEntry& e) {
         const Ink colours[] = {JacketBlue, TunicGreen, Gold, Jumper, Violet};
         for (int i = 0; i < 5; ++i) box(p, QRectF(24 + i * 22, 88 - heights[i], 14, heights[i]), 1, ink(colours[i]), 1.2);
     } else if (s == "cuboid") {
-        polygon(p, {{10, 30}, {70, 30}, {70, 72}, {10, 72}}, ink(KeyBlueLight));
-        polygon(p, {{10, 30}, {34, 10}, {94, 10}, {70, 30}}, ink(Sky));
-        polygon(p, {{70, 30}, {94, 10}, {94, 52}, {70, 72}}, ink(KeyBlue));
-        label(p, {40, 78}, "5");
-        label(p, {88, 64}, "2");
-        label(p, {102, 30}, "3");
+        // Drawn high enough that the length label under the front face stays inside the picture.
+        polygon(p, {{10, 24}, {70, 24}, {70, 66}, {10, 66}}, ink(KeyBlueLight));
+        polygon(p, {{10, 24}, {34, 4}, {94, 4}, {70, 24}}, ink(Sky));
+        polygon(p, {{70, 24}, {94, 4}, {94, 46}, {70, 66}}, ink(KeyBlue));
+        label(p, {40, 73}, "5");
+        label(p, {88, 58}, "2");
+        label(p, {102, 24}, "3");
     } else if (s == "circle") {
         blob(p, QRectF(5, 5, 80, 80), ink(Sky));
         dot(p, {45, 45}, 2, ink(Outline));

@@ -116,20 +116,6 @@ void stickPatterns(QPainter& p) {
     }
 }
 
-struct Grid {
-    QPointF origin;
-    double ux, uy;
-    QPointF at(double x, double y) const { return {origin.x() + x * ux, origin.y() - y * uy}; }
-};
-
-void gridLines(QPainter& p, const Grid& g, int xFrom, int xTo, int yFrom, int yTo) {
-    p.fillRect(QRectF(g.at(xFrom, yTo), g.at(xTo, yFrom)), ink(White));
-    for (int x = xFrom; x <= xTo; ++x) line(p, g.at(x, yFrom), g.at(x, yTo), ink(PaperLine), 1);
-    for (int y = yFrom; y <= yTo; ++y) line(p, g.at(xFrom, y), g.at(xTo, y), ink(PaperLine), 1);
-    line(p, g.at(xFrom, 0), g.at(xTo, 0), ink(Outline), 1.2);
-    line(p, g.at(0, yFrom), g.at(0, yTo), ink(Outline), 1.2);
-}
-
 // y = 2x + 1 with the points of its table of values.
 void lineGraph(QPainter& p) {
     const Grid g{{30, 100}, 20, 10};
@@ -197,6 +183,14 @@ void likeTerms(QPainter& p) {
 }
 
 }  // namespace
+
+void gridLines(QPainter& p, const Grid& g, int xFrom, int xTo, int yFrom, int yTo) {
+    p.fillRect(QRectF(g.at(xFrom, yTo), g.at(xTo, yFrom)), ink(White));
+    for (int x = xFrom; x <= xTo; ++x) line(p, g.at(x, yFrom), g.at(x, yTo), ink(PaperLine), 1);
+    for (int y = yFrom; y <= yTo; ++y) line(p, g.at(xFrom, y), g.at(xTo, y), ink(PaperLine), 1);
+    line(p, g.at(xFrom, 0), g.at(xTo, 0), ink(Outline), 1.2);
+    line(p, g.at(0, yFrom), g.at(0, yTo), ink(Outline), 1.2);
+}
 
 bool drawNumberAlgebraContent(QPainter& p, const std::string& stem) {
     auto numbered = [&](const char* prefix, int first, int last) {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace cartoon;
 
-const NumberPicture kPictures[] = {
+const ContentPicture kPictures[] = {
     {"nufrac.bmp", 180, 72, "area model: 4/5 of the width by 2/3 of the height, 8 of 15 squares"},
     {"nubound.bmp", 220, 44, "number line 7 to 9: 8 cm with its bounds 7.5 and 8.5 marked"},
 };
@@ -62,8 +62,11 @@ void boundsLine(QPainter& p)
 
 }  // namespace
 
-const NumberPicture* numberPicturesBegin() { return std::begin(kPictures); }
-const NumberPicture* numberPicturesEnd() { return std::end(kPictures); }
+const std::vector<ContentPicture>& numberPictures()
+{
+    static const std::vector<ContentPicture> list(std::begin(kPictures), std::end(kPictures));
+    return list;
+}
 
 bool drawNumberPicture(QPainter& p, const std::string& stem)
 {

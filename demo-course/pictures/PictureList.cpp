@@ -1,6 +1,6 @@
 #include "pictures/PictureList.h"
 
-#include "pictures/NumberPictures.h"
+#include "pictures/ContentPicture.h"
 
 #include <cstdio>
 
@@ -268,18 +268,15 @@ void addContent(ListBuilder& b) {
         {"sdspin8.bmp", 90, 90, "spinner of 8 parts: 3 red, 4 blue, 1 green"},
         {"sdtally.bmp", 236, 78, "tally chart of favourite fruit with frequencies"},
         {"sdq45t.bmp", 182, 64, "tally chart of favourite colours"},
-        {"sdbars.bmp", 150, 118, "bar chart of favourite fruit"},
-        {"sdq46.bmp", 160, 114, "bar chart of pets: dog, cat, fish, rabbit"},
-        {"sdch1.bmp", 60, 66, "small bar chart: red 5, blue 3, green 7"},
-        {"sdch2.bmp", 60, 66, "small bar chart: red 7, blue 3, green 5"},
-        {"sdch3.bmp", 60, 66, "small bar chart: red 7, blue 5, green 3"},
         {"sdtree.bmp", 148, 128, "tree diagram: red 3/5, blue 2/5, twice"},
         {"sdq47.bmp", 200, 124, "tree diagram: rain 0.3 on Monday and Tuesday"},
     };
     for (const C& c : content)
         b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.w, c.h, true, Art::Content, 0, -1, -1, c.what);
-    for (auto n = numberPicturesBegin(); n != numberPicturesEnd(); ++n)
-        b.add(D::Media, std::string("mathdemo\\pictures\\") + n->name, n->width, n->height, true, Art::Content, 0, -1, -1, n->what);
+    for (const ContentPictureSet& set : contentPictureSets())
+        for (const ContentPicture& c : set.pictures())
+            b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.width, c.height, true, Art::Content, 0, -1,
+                  -1, c.what);
 }
 
 std::vector<PictureEntry> buildList() {

@@ -298,35 +298,6 @@ void tallyTable(QPainter& p, QSizeF size, const char* heading, const std::vector
     }
 }
 
-struct Bar {
-    const char* name;
-    int value;
-    Ink colour;
-};
-
-// A bar chart with a scale from 0 to top, numbered every 'step', and the bar names under it in
-// a size one pixel smaller than the numbers.
-void barChart(QPainter& p, QRectF plot, int top, int step, const std::vector<Bar>& bars, int fontPx, bool names = true) {
-    const double perUnit = plot.height() / top;
-    for (int v = 0; v <= top; v += step) {
-        const double y = plot.bottom() - v * perUnit;
-        line(p, {plot.left(), y}, {plot.right(), y}, ink(PaperLine), 1);
-        text(p, QRectF(plot.left() - 22, y - 7, 19, 14), QString::number(v), fontPx, ink(Outline), true,
-             Qt::AlignRight | Qt::AlignVCenter);
-    }
-    const double slot = plot.width() / bars.size();
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        const double x = plot.left() + slot * i + slot * 0.2;
-        box(p, QRectF(x, plot.bottom() - bars[i].value * perUnit, slot * 0.6, bars[i].value * perUnit), 0,
-            ink(bars[i].colour), 1.2);
-        if (names)
-            text(p, QRectF(plot.left() + slot * i - 4, plot.bottom() + 2, slot + 8, 13), bars[i].name, fontPx - 1,
-                 ink(Outline), true);
-    }
-    line(p, plot.bottomLeft(), plot.bottomRight(), ink(Outline), 1.5);
-    line(p, plot.bottomLeft(), plot.topLeft() + QPointF(0, -3), ink(Outline), 1.5);
-}
-
 void spinner(QPainter& p) {
     const Ink parts[] = {Red, JacketBlue, Red, JacketBlue, Red, JacketBlue, TunicGreen, JacketBlue};
     const QRectF disc(5, 5, 80, 80);
@@ -406,22 +377,6 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          }},
         {"sdq45t",
          [](QPainter& p) { tallyTable(p, {180, 62}, "Colour", {{"Red", 7}, {"Blue", 3}, {"Green", 5}}, false); }},
-        {"sdbars",
-         [](QPainter& p) {
-             barChart(p, QRectF(22, 6, 124, 96), 10, 2,
-                      {{"Apple", 10, TunicGreen}, {"Pear", 6, Gold}, {"Plum", 9, Violet}, {"Kiwi", 5, TunicGreenShade}}, 10);
-         }},
-        {"sdq46",
-         [](QPainter& p) {
-             barChart(p, QRectF(26, 6, 128, 90), 10, 2,
-                      {{"Dog", 7, JacketBlue}, {"Cat", 9, Gold}, {"Fish", 3, TunicGreen}, {"Rabbit", 5, Jumper}}, 10);
-         }},
-        {"sdch1",
-         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 5, Red}, {"", 3, JacketBlue}, {"", 7, TunicGreen}}, 9, false); }},
-        {"sdch2",
-         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 7, Red}, {"", 3, JacketBlue}, {"", 5, TunicGreen}}, 9, false); }},
-        {"sdch3",
-         [](QPainter& p) { barChart(p, QRectF(20, 6, 36, 56), 8, 2, {{"", 7, Red}, {"", 5, JacketBlue}, {"", 3, TunicGreen}}, 9, false); }},
         {"sdtree",
          [](QPainter& p) {
              const Branch b[2] = {{"R", "3/5"}, {"B", "2/5"}};

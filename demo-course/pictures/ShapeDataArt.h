@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of the demo course's shape-and-measures and handling-data pages whose file names
-// start with "sd": right-angled triangles, squares on their sides, rectangles, bar charts, tally
+// start with "sd": right-angled triangles, squares on their sides, rectangles, tally
 // charts, spinners, bags of counters and tree diagrams.
 
 #include <QPainter>

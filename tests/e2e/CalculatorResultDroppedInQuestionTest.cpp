@@ -28,18 +28,18 @@ TEST_F(WholeProgram, CalculatorResultDraggedIntoAnAnswerFieldIsMarked)
     ASSERT_NE(calculator, nullptr);
     ASSERT_TRUE(calculator->isVisible());
 
-    // F = 2m + 3 for 7 miles.
-    type(*calculator, "2*7+3\r");
-    EXPECT_EQ(calculator->displayText(), "17.");
+    // F = 3m + 4 for 6 miles.
+    type(*calculator, "3*6+4\r");
+    EXPECT_EQ(calculator->displayText(), "22.");
 
     // The display picked up with the left button and dropped on the first answer field.
     pressLeft(*calculator->displayLabel(), calculator->displayLabel()->rect().center());
     ASSERT_NE(session().dragFlags, 0) << "the display's value is being dragged";
     ASSERT_TRUE(dropPayloadAt(q, centre(q.engine().layout().field(1).rect))) << "the question takes the drag";
     run(100);
-    EXPECT_EQ(q.engine().layout().field(1).text, "17 ");
+    EXPECT_EQ(q.engine().layout().field(1).text, "22 ");
     EXPECT_EQ(session().dragFlags, 0) << "the drop ends the drag";
-    EXPECT_EQ(calculator->displayText(), "17.") << "the calculator keeps its result";
+    EXPECT_EQ(calculator->displayText(), "22.") << "the calculator keeps its result";
 
     // Enter submits the part: marked right.
     const double before = q.engine().questionScore();
@@ -47,6 +47,6 @@ TEST_F(WholeProgram, CalculatorResultDraggedIntoAnAnswerFieldIsMarked)
     key(q, Qt::Key_Return);
     run(500);
     EXPECT_GT(q.engine().questionScore(), before);
-    EXPECT_EQ(q.engine().layout().field(1).text, "17 ");
+    EXPECT_EQ(q.engine().layout().field(1).text, "22 ");
     EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
 }

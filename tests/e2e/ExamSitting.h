@@ -21,8 +21,8 @@ inline const std::map<std::string, std::vector<std::string>> kRightExamAnswers{
     {"Adding fractions: different denominators", {"5", "3"}},
     {"Percentage of an amount of money", {"6", "9"}},
     {"Percentage increase", {"1.3", "91"}},
-    {"Substituting numbers", {"17", "17"}},
-    {"Solving a two-step equation", {"5", "6"}},
+    {"Substituting numbers", {"22", "37"}},
+    {"Solving a two-step equation", {"6", "7"}},
 };
 
 // Questions whose right answers the table types without the unit the question asks for: they

@@ -14,7 +14,7 @@ TEST_F(WholeProgram, RestartWithTheLearnerFileCarriesOnWhereThePupilLeft)
     clickMenuLine(menuLine("Substituting into a formula"));
     go(kTesting);
     ASSERT_EQ(currentCaption(), "Substituting numbers");
-    answer({"17", "30"});  // the second part wrong
+    answer({"22", "22"});  // the second part wrong
     ASSERT_TRUE(question().engine().questionDone());
     clickActionIcon();     // one question for one learning point: back to the menu
     ASSERT_TRUE(window->topicMenuShown());

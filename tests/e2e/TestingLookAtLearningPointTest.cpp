@@ -33,8 +33,8 @@ TEST_F(WholeProgram, TestingPupilWhoLooksAtTheLearningPointLosesAFifth)
     EXPECT_TRUE(window->questionVisible());
     EXPECT_EQ(question().engine().penaltyStep(), 1);
 
-    // Both parts right: 17 and 17.
-    answer({"17", "17"});
+    // Both parts right: 22 and 37.
+    answer({"22", "37"});
     ASSERT_TRUE(question().engine().questionDone());
     EXPECT_TRUE(prompter.shown.empty()) << prompter.shown.front();
 
