@@ -320,7 +320,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
         {"hdq412",
          [](QPainter& p) {
              ruledTable(p, {1, 1}, {70, 26, 26, 26, 26, 26},
-                   {{"Passengers", "1", "2", "3", "4", "5"}, {"Cars", "9", "6", "3", "1", "1"}});
+                   {{"People", "1", "2", "3", "4", "5"}, {"Cars", "9", "6", "3", "1", "1"}});
          }},
         {"hdq413",
          [](QPainter& p) {
@@ -361,7 +361,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
          [](QPainter& p) {
              const Scale s{QRectF(42, 6, 170, 100), 0, 50, 0, 60};
              axes(p, s, {5, 10}, {5, 10}, "Height h (cm)", "Cumulative frequency");
-             polyline(p, s, {{0, 0}, {10, 5}, {20, 18}, {30, 42}, {40, 54}, {50, 60}}, ink(JacketBlue));
+             polyline(p, s, {{0, 0}, {10, 5}, {20, 15}, {30, 45}, {40, 55}, {50, 60}}, ink(JacketBlue));
          }},
         {"hdscat", [](QPainter& p) { revisionGraph(p, false); }},
         {"hdscatl", [](QPainter& p) { revisionGraph(p, true); }},
@@ -395,7 +395,7 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
         {"hdq419",
          [](QPainter& p) {
              const Scale s{QRectF(10, 0, 210, 34), 0, 60, 0, 1};
-             boxPlot(p, s, 16, {10, 22, 30, 38, 55}, KeyBlueLight);
+             boxPlot(p, s, 16, {10, 22, 30, 40, 55}, KeyBlueLight);
              boxScale(p, s, 2, 10, "Mark");
          }},
         {"hdq420",
@@ -465,7 +465,7 @@ const std::vector<ContentPicture>& handlingDataPictures() {
         {"hdt192a.bmp", 142, 72, "grouped frequency table of journey times"},
         {"hdt192b.bmp", 228, 86, "grouped journey times with midpoints and f times midpoint"},
         {"hdq411.bmp", 186, 30, "frequency table of pens"},
-        {"hdq412.bmp", 202, 30, "frequency table of passengers in cars"},
+        {"hdq412.bmp", 202, 30, "frequency table of the people in cars"},
         {"hdq413.bmp", 146, 58, "grouped frequency table of parcel masses"},
         {"hdq414.bmp", 146, 72, "grouped frequency table of plant heights"},
         {"hdt194.bmp", 218, 86, "journey times with running totals"},

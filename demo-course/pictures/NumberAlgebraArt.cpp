@@ -106,13 +106,27 @@ void growFrame(QPainter& p, int k) {
     caption(p, QRectF(0, 30, 100, 14), QString::number(3 * k + 1) + " sticks");
 }
 
+// k matchstick triangles in a row, pointing up and down in turn: 2k + 1 sticks. The question's
+// pattern differs from the squares the learning point counts, so the pupil works it out afresh.
+void matchTriangles(QPainter& p, QPointF at, int k, double side) {
+    auto stick = [&](QPointF a, QPointF b) { limb(p, {a, b}, 2.5, ink(WoodLight)); };
+    const double height = side * 0.866;
+    // The corners zigzag along the bottom and the top: even ones below, odd ones above.
+    auto corner = [&](int i) {
+        return QPointF(at.x() + i * side / 2, i % 2 == 0 ? at.y() + height : at.y());
+    };
+    for (int i = 0; i <= k; ++i) stick(corner(i), corner(i + 1));
+    for (int i = 0; i < k; ++i) stick(corner(i), corner(i + 2));
+}
+
 void stickPatterns(QPainter& p) {
-    const double side = 14;
+    const double side = 16;
     double x = 22;
     for (int k = 1; k <= 3; ++k) {
-        matchSquares(p, {x, 6}, k, side);
-        caption(p, QRectF(x + k * side / 2 - 30, 26, 60, 13), "Pattern " + QString::number(k), 9);
-        x += k * side + 40;
+        const double width = (k + 1) * side / 2;
+        matchTriangles(p, {x, 6}, k, side);
+        caption(p, QRectF(x + width / 2 - 30, 26, 60, 13), "Pattern " + QString::number(k), 9);
+        x += width + 40;
     }
 }
 

@@ -237,7 +237,7 @@ void addContent(ListBuilder& b) {
         {"nagrow2.bmp", 100, 44, "matchstick pattern: 2 squares, 7 sticks"},
         {"nagrow3.bmp", 100, 44, "matchstick pattern: 3 squares, 10 sticks"},
         {"nagrow4.bmp", 100, 44, "matchstick pattern: 4 squares, 13 sticks"},
-        {"nasticks.bmp", 200, 40, "matchstick patterns 1, 2 and 3 side by side"},
+        {"nasticks.bmp", 200, 40, "matchstick triangle patterns 1, 2 and 3 side by side"},
         {"naline.bmp", 130, 116, "grid with the line y = 2x + 1 and four plotted points"},
         {"nagrad.bmp", 130, 104, "gradient triangle on y = 2x + 1: across 2, up 4"},
         {"naga.bmp", 60, 60, "small graph of y = 2x + 2"},
@@ -269,7 +269,7 @@ void addContent(ListBuilder& b) {
         {"sdtally.bmp", 236, 78, "tally chart of favourite fruit with frequencies"},
         {"sdq45t.bmp", 182, 64, "tally chart of favourite colours"},
         {"sdtree.bmp", 148, 128, "tree diagram: red 3/5, blue 2/5, twice"},
-        {"sdq47.bmp", 200, 124, "tree diagram: rain 0.3 on Monday and Tuesday"},
+        {"sdq47.bmp", 200, 124, "tree diagram: rain 0.3, dry a, on Monday and Tuesday"},
     };
     for (const C& c : content)
         b.add(D::Media, std::string("mathdemo\\pictures\\") + c.name, c.w, c.h, true, Art::Content, 0, -1, -1, c.what);

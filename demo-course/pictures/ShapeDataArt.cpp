@@ -318,8 +318,7 @@ struct Branch {
     QString chance;
 };
 
-void tree(QPainter& p, QSizeF size, const Branch first[2], const Branch second[2], const QString& firstUnknown,
-          bool outcomes, int fontPx) {
+void tree(QPainter& p, QSizeF size, const Branch first[2], const Branch second[2], bool outcomes, int fontPx) {
     const double h = size.height();
     const double x0 = 6, x1 = size.width() * 0.36, x2 = size.width() * (outcomes ? 0.74 : 0.8);
     const QPointF root(x0, h / 2);
@@ -327,8 +326,7 @@ void tree(QPainter& p, QSizeF size, const Branch first[2], const Branch second[2
     const QColor pen = ink(Outline);
     for (int i = 0; i < 2; ++i) {
         line(p, root, mids[i], pen, 1.5);
-        const QString chance = i == 1 && !firstUnknown.isEmpty() ? firstUnknown : first[i].chance;
-        say(p, mix(root, mids[i], 0.5) + QPointF(-4, i == 0 ? -9 : 9), chance, fontPx, ink(Red));
+        say(p, mix(root, mids[i], 0.5) + QPointF(-4, i == 0 ? -9 : 9), first[i].chance, fontPx, ink(Red));
         sayFrom(p, mids[i] + QPointF(2, 0), first[i].label, fontPx, ink(Navy));
         const double labelWidth = first[i].label.size() * fontPx * 0.62 + 4;
         const QPointF from = mids[i] + QPointF(labelWidth, 0);
@@ -380,15 +378,16 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
         {"sdtree",
          [](QPainter& p) {
              const Branch b[2] = {{"R", "3/5"}, {"B", "2/5"}};
-             tree(p, {146, 128}, b, b, "", true, 11);
+             tree(p, {146, 128}, b, b, true, 11);
          }},
         {"sdq47",
          [](QPainter& p) {
-             const Branch b[2] = {{"Rain", "0.3"}, {"Dry", "0.7"}};
+             // Every dry branch shows a: the page asks for it, so no branch may give it away.
+             const Branch b[2] = {{"Rain", "0.3"}, {"Dry", "a"}};
              text(p, QRectF(40, 0, 60, 12), "Monday", 10, ink(Outline));
              text(p, QRectF(130, 0, 70, 12), "Tuesday", 10, ink(Outline));
              p.translate(0, 10);
-             tree(p, {200, 112}, b, b, "a", false, 11);
+             tree(p, {200, 112}, b, b, false, 11);
          }},
     };
     return table;

@@ -255,13 +255,18 @@ void QuestionEngine::endOfQuestion()
         if (services_.scheduler && services_.scheduler->tick() > s.breakDueAt)
             dialogs().showTakeABreak();
         answerShown_ = true;
-        if (s.anotherQuestion) {
-            const bool backwards = course().questionToggle() == 0;
-            s.currentNode = static_cast<std::int16_t>(course().getDatabaseInformation(s.currentNode, 2, backwards));
+        // The pupil may have gone on to another learner (File > New, File > Open) while the grade
+        // dialog was open, and the walk may find no other question: then there is none to run, and
+        // the script in hand (a learning point's, perhaps) is not run as a question.
+        const bool goOn = s.anotherQuestion != kFalse;
+        s.anotherQuestion = kFalse;
+        const int otherQuestion =
+            goOn ? course().getDatabaseInformation(s.currentNode, 2, course().questionToggle() == 0) : 0;
+        if (otherQuestion != 0) {
+            s.currentNode = static_cast<std::int16_t>(otherQuestion);
             setScript(s.currentScript);
             reset();
             s.carriedOver = kTrue;
-            s.anotherQuestion = kFalse;
             processCommands();
             return;
         }

@@ -20,7 +20,7 @@ inline const std::map<std::string, std::vector<std::string>> kRightExamAnswers{
     {"Adding fractions: same denominator", {"tile 2"}},
     {"Adding fractions: different denominators", {"5", "3"}},
     {"Percentage of an amount of money", {"6", "9"}},
-    {"Percentage increase", {"1.25", "100"}},
+    {"Percentage increase", {"1.3", "91"}},
     {"Substituting numbers", {"22", "37"}},
     {"Solving a two-step equation", {"6", "7"}},
 };

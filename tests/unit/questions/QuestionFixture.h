@@ -41,6 +41,7 @@ struct RecordingRunControl : QuestionRunControl {
 struct FakeCourse : QuestionCourse {
     int subject = 1;
     int nextLearningPoint = 7;   // what a look ahead finds; 0: nothing follows
+    int otherQuestion = 12;      // the option's other question; 0: the walk finds none
     int toggle = 0;
     int exam = 1;
     std::vector<std::string> calls;
@@ -48,7 +49,7 @@ struct FakeCourse : QuestionCourse {
     int getDatabaseInformation(int start, int type, bool backwards) override
     {
         calls.push_back("walk " + std::to_string(start) + "," + std::to_string(type) + (backwards ? ",back" : ""));
-        return type == 3 ? nextLearningPoint : 0;
+        return type == 3 ? nextLearningPoint : type == 2 ? otherQuestion : 0;
     }
     void saveSearches() override { calls.push_back("saveSearches"); }
     void restoreSearches() override { calls.push_back("restoreSearches"); }

@@ -225,6 +225,23 @@ TEST_F(QuestionFixture, GoingOnRunsTheOptionsOtherQuestionAtOnce)
     EXPECT_EQ(session().anotherQuestion, kFalse);
     EXPECT_EQ(dialogs.calls.size(), 1u) << "the carried-over question shows no second grade dialog";
     EXPECT_TRUE(engine->questionDone());
+    EXPECT_EQ(session().currentNode, 12);
+}
+
+// A new learner chosen while the grade dialog was open leaves no node to walk from: the script in
+// hand is then a learning point's, and must not be run as a question.
+TEST_F(QuestionFixture, GoingOnWhenTheWalkFindsNoOtherQuestionEndsTheQuestion)
+{
+    dialogs.goOn = true;
+    course.otherQuestion = 0;
+    session().currentNode = 0;
+    session().currentScript = script({"@definition", "A learning point"});
+    runScript(script({"First question"}));
+    EXPECT_EQ(lineTexts(), std::vector<std::string>{"First question"});
+    EXPECT_TRUE(shown().empty()) << shown().front();
+    EXPECT_EQ(session().anotherQuestion, kFalse);
+    EXPECT_EQ(session().currentNode, 0);
+    EXPECT_TRUE(engine->questionDone());
 }
 
 TEST_F(QuestionFixture, BreakReminderComesAtTheEndOfTheQuestion)
