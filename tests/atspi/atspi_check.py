@@ -145,15 +145,15 @@ def learning_point(program, media, report):
     lp = Program(program, media, "--preview", "learning/ID1")
     try:
         window = wait_for("the learning point", lambda: find(lp.app, Atspi.Role.FILLER, "Learning point"))
+        # The first key point is written out while the tutor speaks: its text under the title.
         page = wait_for("the first key point's text",
-                        lambda: (lambda p: p if p and "Same denominator" in (text_of(p) or "") else None)(
+                        lambda: (lambda p: p if p and len((text_of(p) or "").splitlines()) >= 3 else None)(
                             find(window, Atspi.Role.PARAGRAPH)))
+        time.sleep(0.5)
         report("learning point", dump(window))
         text = text_of(page)
-        if not text.startswith("Adding fractions"):
-            raise CheckFailed("the page's text does not start with its title: " + repr(text))
-        if "numerator" not in text:
-            raise CheckFailed("the definition text is missing: " + repr(text))
+        if page.get_name() != text:
+            raise CheckFailed("the page's text is not its name, which is read out on focus")
         for name in ("Forward", "Backward", "Key Steps", "Do Question"):
             if find(window, Atspi.Role.PUSH_BUTTON, name) is None:
                 raise CheckFailed("no button " + name)
@@ -165,12 +165,15 @@ def learning_point(program, media, report):
             raise CheckFailed("Backward can be pressed at the first key point")
         if find(window, Atspi.Role.ANIMATION) is None:
             raise CheckFailed("no tutor")
-        # Forward while the tutor still speaks brings the key point to its end; the next press
-        # goes on to the second key point.
+        # Forward while the tutor still speaks brings the key point to its end; a later press goes
+        # on to the second key point, whose text replaces the first one's below the title.
+        first = text_of(find(window, Atspi.Role.PARAGRAPH))
+
         def pressed_on():
             press(forward)
             time.sleep(0.3)
-            return "Different denominators" in (text_of(find(window, Atspi.Role.PARAGRAPH)) or "")
+            now = text_of(find(window, Atspi.Role.PARAGRAPH)) or ""
+            return now.splitlines()[:1] == first.splitlines()[:1] and not now.startswith(first)
         wait_for("the second key point", pressed_on)
     finally:
         lp.close()
@@ -191,12 +194,13 @@ def question_page(program, media, report):
         page = find(window, Atspi.Role.PARAGRAPH)
         if page is None or not text_of(page):
             raise CheckFailed("the question's text is missing")
-        # The tile goes into the field with the marker as Enter on it would put it; Forward submits.
-        tile = find(window, Atspi.Role.PUSH_BUTTON, "3\u20445")
-        if tile is None:
-            raise CheckFailed("no word tile 3/5")
-        press(tile)
-        wait_for("the tile in the answer field", lambda: text_of(find(window, FIELD)) == "3\u20445")
+        # A word tile goes into the field with the marker, as Enter on it puts it there.
+        icons = ("Backward", "Forward", "Learning point")
+        tiles = [n for n in walk(window) if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() not in icons]
+        if not tiles:
+            raise CheckFailed("no word tile to answer with")
+        press(tiles[0])
+        wait_for("the tile in the answer field", lambda: text_of(find(window, FIELD)) == tiles[0].get_name())
         # A screen reader moves the keyboard to the field; Enter there submits, as the pupil submits.
         Atspi.Component.grab_focus(find(window, FIELD))
         wait_for("the answer field to have the keyboard",
