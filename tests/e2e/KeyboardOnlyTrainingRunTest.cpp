@@ -113,16 +113,18 @@ TEST_F(KeyboardOnly, TrainingRunFromTheMenuThroughALearningPointAndItsQuestionAn
     // The first question asks for a word tile in its answer field: Ctrl+Tab goes round the tiles
     // and Enter puts the one with the keyboard into the field; Enter then submits.
     frmRealQuestion& page = question();
-    const std::string threeFifths = std::string("3") + '\xC0' + "5";
+    const std::string right = page.engine().block().expectedAnswer(1);
+    ASSERT_FALSE(right.empty());
     for (int i = 0; i < 10; ++i) {
         press(Qt::Key_Tab, Qt::ControlModifier);
         const auto pick = page.keyboardPick();
-        if (pick && pick->kind == QuestionAccessibleParts::Kind::Tile && page.engine().layout().tile(pick->index).text == threeFifths)
+        if (pick && pick->kind == QuestionAccessibleParts::Kind::Tile && page.engine().layout().tile(pick->index).text == right)
             break;
     }
     ASSERT_TRUE(page.keyboardPick().has_value()) << at::dump(at::of(q)).toStdString();
+    ASSERT_EQ(page.engine().layout().tile(page.keyboardPick()->index).text, right) << "no tile with the right answer";
     press(Qt::Key_Return);
-    EXPECT_EQ(page.engine().layout().field(page.engine().currentField()).text, threeFifths + " ");
+    EXPECT_EQ(page.engine().layout().field(page.engine().currentField()).text, right + " ");
     press(Qt::Key_Return);
     run(500);
     ASSERT_NE(heldKeyboard, nullptr);
@@ -131,8 +133,7 @@ TEST_F(KeyboardOnly, TrainingRunFromTheMenuThroughALearningPointAndItsQuestionAn
     const auto marked = at::all(at::of(q), QAccessible::EditableText);
     ASSERT_FALSE(marked.empty());
     const QString verdict = marked.front()->text(QAccessible::Description);
-    EXPECT_TRUE(verdict.contains(QStringLiteral("Correct!")) || verdict.contains(QStringLiteral("Not quite right")))
-        << verdict.toStdString();
+    EXPECT_EQ(verdict, QStringLiteral("Correct!"));
     EXPECT_EQ(focused(), q) << "the question has the keyboard again once the feedback has gone";
 
     // The desk's calculator icon is a button that opens the calculator; closing it gives the
