@@ -53,8 +53,11 @@ void frmRealLP::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, engine_->surface().image());
-    // Keyboard users see what Enter would press; the page's text needs no frame.
-    if (hasFocus() && keyboardTarget_.kind != LearningPointAccessibleParts::Kind::PageText) {
+    // Keyboard users see what Enter would press; the page's text needs no frame. As with the
+    // question's marker, the window's own focus counts, so that the frame shows without a window
+    // manager to make the window active.
+    const bool keyboardHere = hasFocus() || window()->focusWidget() == this;
+    if (keyboardHere && keyboardTarget_.kind != LearningPointAccessibleParts::Kind::PageText) {
         const LearningPointAccessibleParts parts(*engine_);
         if (const int part = parts.find(keyboardTarget_.kind, keyboardTarget_.index); part >= 0) {
             painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

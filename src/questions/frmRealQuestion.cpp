@@ -163,7 +163,7 @@ void frmRealQuestion::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
-    if (keyboardPick_ && hasFocus()) {
+    if (keyboardPick_ && (hasFocus() || window()->focusWidget() == this)) {
         const QuestionAccessibleParts parts(const_cast<QuestionEngine&>(engine_));
         if (const int part = parts.find(*keyboardPick_); part >= 0) {
             painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -116,6 +116,24 @@ TEST_F(AccessibleQuestionFixture, CtrlTabReachesItemsAndEnterPutsOneIntoTheMarke
     EXPECT_FALSE(window->keyboardPick().has_value());
 }
 
+// Without a window manager nothing makes the window active; the chosen item is framed all the
+// same, as the field's marker is.
+TEST_F(AccessibleQuestionFixture, TheChosenItemIsFramedEvenWhenNoWindowIsActive)
+{
+    open(kTwoFields);
+    press(Qt::Key_Tab, {}, Qt::ControlModifier);
+    ASSERT_EQ(focusedName(), QStringLiteral("12"));
+    QApplication::setActiveWindow(nullptr);
+    QAccessibleInterface* item = at::find(page(), QAccessible::Button, QStringLiteral("12"));
+    ASSERT_NE(item, nullptr);
+    const QRect r = item->rect().translated(-window->mapToGlobal(QPoint(0, 0)));
+    const QImage shot = window->grab().toImage();
+    int dark = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+        dark += qGray(shot.pixel(x, r.top() - 2)) < 64;
+    EXPECT_GT(dark, r.width() / 4) << "no frame above the item at row " << r.top() - 2;
+}
+
 TEST_F(AccessibleQuestionFixture, MarkedFieldsSayRightOrWrongWithTheAnswerShown)
 {
     open(kTwoFields);
