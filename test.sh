@@ -35,7 +35,12 @@ fi
 BUILD_DIR="$build" scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 # The sound-sink tests need the sink, so the normal run leaves them out even when they are built.
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE audio-sink)
+# The accessibility-bus test runs the program on a real X display, where the X keyboard library's
+# own string reads trip AddressSanitizer before any code of ours runs: it runs in the normal build
+# only (the accessibility tests in-process run under the sanitizers too).
+skip=audio-sink
+$sanitize && skip="audio-sink|atspi"
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -LE "$skip")
 
 if $audio_sink; then
   cmake -S . -B "$build" -DQV_AUDIO_SINK_TESTS=ON >/dev/null
