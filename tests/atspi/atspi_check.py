@@ -88,6 +88,10 @@ def dump(node, depth=0, out=None):
     return out
 
 
+# What a probe gives when the thing it waits for can no longer come.
+ENDED = object()
+
+
 def wait_for(what, probe):
     end = time.monotonic() + TIMEOUT
     while time.monotonic() < end:
@@ -121,10 +125,21 @@ def press(node):
 class Program:
     def __init__(self, program, media, *arguments):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([program, "--media", media, "--audio=timed", "--zoom", "1", *arguments],
-                                        env=env)
-        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        command = [program, "--media", media, "--audio=timed", "--zoom", "1", *arguments]
+        # On a busy machine the new X server may not take its first client yet: a program that
+        # ends at once without reaching the bus is started again, twice at most.
+        for attempt in range(3):
+            self.process = subprocess.Popen(command, env=env)
+            self.app = wait_for("the program on the accessibility bus", self._find_app_or_end)
+            if self.app is not ENDED:
+                break
+            if attempt == 2:
+                raise CheckFailed("the program ended before it reached the accessibility bus")
+            time.sleep(1)
         self.app.set_cache_mask(Atspi.Cache.NONE)
+
+    def _find_app_or_end(self):
+        return self._find_app() or (ENDED if self.process.poll() is not None else None)
 
     def _find_app(self):
         desktop = Atspi.get_desktop(0)
