@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,5 +27,10 @@ struct ContentPictureSet {
 };
 
 const std::vector<ContentPictureSet>& contentPictureSets();
+
+// An art file's drawing functions by picture stem, and the drawing of one stem with them (false
+// when the table has no artist for it).
+using PictureArtists = std::map<std::string, std::function<void(QPainter&)>>;
+bool drawWithArtist(const PictureArtists& artists, QPainter& p, const std::string& stem);
 
 }  // namespace demo_media

@@ -17,4 +17,11 @@ const std::vector<ContentPictureSet>& contentPictureSets() {
     return sets;
 }
 
+bool drawWithArtist(const PictureArtists& artists, QPainter& p, const std::string& stem) {
+    const auto found = artists.find(stem);
+    if (found == artists.end()) return false;
+    found->second(p);
+    return true;
+}
+
 }  // namespace demo_media

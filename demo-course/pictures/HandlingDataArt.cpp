@@ -270,8 +270,8 @@ void iceCreams(QPainter& p) {
     line(p, s.at(9, 16), s.at(32, 108), ink(Red), 1.5);  // sold = 4 x temperature - 20
 }
 
-const std::map<std::string, std::function<void(QPainter&)>>& artists() {
-    static const std::map<std::string, std::function<void(QPainter&)>> table = {
+const PictureArtists& artists() {
+    static const PictureArtists table = {
         {"hdshoes",
          [](QPainter& p) {
              barChart(p, {140, 124}, "Shoe sizes of 6 pupils",
@@ -492,12 +492,6 @@ const std::vector<ContentPicture>& handlingDataPictures() {
     return list;
 }
 
-bool drawHandlingDataContent(QPainter& p, const std::string& stem) {
-    const auto& table = artists();
-    const auto found = table.find(stem);
-    if (found == table.end()) return false;
-    found->second(p);
-    return true;
-}
+bool drawHandlingDataContent(QPainter& p, const std::string& stem) { return drawWithArtist(artists(), p, stem); }
 
 }  // namespace demo_media

@@ -1,6 +1,7 @@
 #include "pictures/ShapeDataArt.h"
 
 #include "pictures/Cartoon.h"
+#include "pictures/ContentPicture.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -344,8 +345,8 @@ void tree(QPainter& p, QSizeF size, const Branch first[2], const Branch second[2
 
 // --- The table of pictures -------------------------------------------------------------------
 
-const std::map<std::string, std::function<void(QPainter&)>>& artists() {
-    static const std::map<std::string, std::function<void(QPainter&)>> table = {
+const PictureArtists& artists() {
+    static const PictureArtists table = {
         {"sdsq1", [](QPainter& p) { squaresOnSides(p, 1); }},
         {"sdsq2", [](QPainter& p) { squaresOnSides(p, 2); }},
         {"sdsq3", [](QPainter& p) { squaresOnSides(p, 3); }},
@@ -395,12 +396,6 @@ const std::map<std::string, std::function<void(QPainter&)>>& artists() {
 
 }  // namespace
 
-bool drawShapeDataContent(QPainter& p, const std::string& stem) {
-    const auto& table = artists();
-    const auto found = table.find(stem);
-    if (found == table.end()) return false;
-    found->second(p);
-    return true;
-}
+bool drawShapeDataContent(QPainter& p, const std::string& stem) { return drawWithArtist(artists(), p, stem); }
 
 }  // namespace demo_media
