@@ -10,7 +10,6 @@
 #include "platform/Cp1252.h"
 #include "platform/MediaStore.h"
 #include "platform/ProgramExit.h"
-#include <cstdlib>
 
 // The program's catalogue and progress table, with a learner slot that each pupil's marks are
 // copied into in turn.
@@ -55,7 +54,7 @@ std::unique_ptr<ClassCourse> ClassCourse::open(const std::vector<std::filesystem
     return std::unique_ptr<ClassCourse>(new ClassCourse(std::move(parts)));
 }
 
-std::array<double, 5> ClassCourse::progress(const LearnerRecord& record, const SessionState& state, int m)
+std::array<int, 5> ClassCourse::progress(const LearnerRecord& record, const SessionState& state, int m)
 {
     Parts& p = *parts_;
     p.record->scores = record.scores;
@@ -65,13 +64,5 @@ std::array<double, 5> ClassCourse::progress(const LearnerRecord& record, const S
         p.progress.CreateTrueMax(true);
         p.tierBuilt = state.tier;
     }
-    std::array<double, 5> bars{};
-    p.progress.pq_setLevel(6);
-    bars[0] = std::atof(p.progress.pq_getProgress(m).c_str());
-    p.progress.pq_setLevel(1);
-    for (std::size_t s = 1; s <= 4; ++s) {
-        bars[s] = std::atof(p.progress.pq_getProgress(m).c_str());
-        p.progress.pq_next();
-    }
-    return bars;
+    return p.progress.bars(m);
 }

@@ -19,8 +19,9 @@ public:
     static std::unique_ptr<ClassCourse> open(const std::vector<std::filesystem::path>& candidates, std::string& why);
 
     // The progress window's bars for the pupil in run mode m (1 training, 2 testing): index 0
-    // the whole course, 1-4 the subject areas, each a percentage.
-    std::array<double, 5> progress(const LearnerRecord& record, const SessionState& state, int m);
+    // the whole course, 1-4 the subject areas, each a whole percentage from 0 to 100 as the
+    // window shows it.
+    std::array<int, 5> progress(const LearnerRecord& record, const SessionState& state, int m);
 
 private:
     struct Parts;

@@ -19,9 +19,9 @@ struct PupilFigures {
         std::array<std::optional<double>, 5> score{};
         // The grade the menu shows beside that score; empty with no score.
         std::array<std::string, 5> grade{};
-        // The progress window's bars: marked items over the learning points of the pupil's tier.
-        // Only when the course is known.
-        std::optional<std::array<double, 5>> progress;
+        // The progress window's bars: marked items over the learning points of the pupil's tier,
+        // in whole percentages up to 100 as the window shows them. Only when the course is known.
+        std::optional<std::array<int, 5>> progress;
         // The grade line's grade; empty until enough items have been marked for the menu to show it.
         std::string menuGrade;
     };

@@ -2,7 +2,10 @@
 #include "course/CourseCatalogue.h"
 #include "course/ScoreTable.h"
 #include "core/SessionState.h"
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 std::size_t at(int s, int g, int t) { return static_cast<std::size_t>(s + 5 * g + 35 * t); }
@@ -81,3 +84,22 @@ std::string ProgressTable::pq_getProgress(int scoreView) const
 std::string ProgressTable::pq_getProgress() const { return pq_getProgress(state_.scoreView); }
 
 void ProgressTable::pq_next() { ++subject_; }
+
+std::array<int, 5> ProgressTable::bars(int scoreView)
+{
+    const auto percent = [](const std::string& value) {
+        const double v = value.empty() ? 0.0 : std::strtod(value.c_str(), nullptr);
+        return std::clamp(static_cast<int>(std::lround(v)), 0, 100);
+    };
+    std::array<int, 5> values{};
+    pq_setLevel(6);
+    values[0] = percent(pq_getProgress(scoreView));
+    pq_setLevel(1);
+    for (std::size_t s = 1; s < values.size(); ++s) {
+        values[s] = percent(pq_getProgress(scoreView));
+        pq_next();
+    }
+    return values;
+}
+
+std::array<int, 5> ProgressTable::bars() { return bars(state_.scoreView); }

@@ -27,6 +27,14 @@ public:
     std::string pq_getProgress() const;
     void pq_next();
 
+    // The progress window's five bars for run mode scoreView (0 the whole course, 1-4 the subject
+    // areas) in whole percentages from 0 to 100, as the pupil sees them. The share itself can pass
+    // 100: a pupil who answers both questions of a learning point marks two items against it, and
+    // a changed tier may hold fewer learning points than were marked.
+    std::array<int, 5> bars(int scoreView);
+    // The same for the run mode the learner is shown (scoreView).
+    std::array<int, 5> bars();
+
 private:
     CourseCatalogue& catalogue_;
     const ScoreTable& scores_;

@@ -10,9 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -101,20 +98,7 @@ void frmProgress::showBars(bool shown)
 
 std::array<int, frmProgress::kBars> frmProgress::progressValues(ProgressTable& progress)
 {
-    const auto percent = [](const std::string& value) {
-        // More items may have been marked than the tier now holds (the tier was changed).
-        const double v = value.empty() ? 0.0 : std::strtod(value.c_str(), nullptr);
-        return std::clamp(static_cast<int>(std::lround(v)), 0, 100);
-    };
-    std::array<int, kBars> values{};
-    progress.pq_setLevel(6);
-    values[0] = percent(progress.pq_getProgress());
-    progress.pq_setLevel(1);
-    for (int i = 1; i < kBars; ++i) {
-        values[static_cast<std::size_t>(i)] = percent(progress.pq_getProgress());
-        progress.pq_next();
-    }
-    return values;
+    return progress.bars();
 }
 
 void frmProgress::displayAs(int page)

@@ -34,6 +34,18 @@ TEST_F(ProgressWindowTest, BarsShowMarkedItemsOverTheLearningPointsOfTheTier)
     EXPECT_EQ(frmProgress::progressValues(db->progress()), (std::array<int, 5>{17, 0, 50, 100, 0}));
 }
 
+TEST_F(ProgressWindowTest, ABarStopsAtAHundredWhenMoreItemsAreMarkedThanTheTierHasLearningPoints)
+{
+    // Both questions of Data's one Foundation learning point, and five items in Number's three:
+    // seven items over the six learning points of the course.
+    for (int o : {1, 2})
+        mark(1, {4, 1, 1, o}, 1, 2);
+    for (int o : {1, 2, 3, 4, 5})
+        mark(1, {1, 1, 1, o}, 1, 2);
+    EXPECT_EQ(frmProgress::progressValues(db->progress()), (std::array<int, 5>{100, 100, 0, 100, 100}));
+    EXPECT_EQ(db->progress().bars(1), frmProgress::progressValues(db->progress()));
+}
+
 TEST_F(ProgressWindowTest, TheProgressPageShowsFiveLabelledBars)
 {
     mark(1, {2, 1, 1, 2}, 1, 2);

@@ -107,17 +107,15 @@ TEST_F(ClassReportTest, FiguresAreWhatTheProgramShowsThePupil)
     EXPECT_EQ(training.grade[3], "");
     EXPECT_FALSE(training.score[0].has_value()) << "the menu shows no whole-course score";
     // The Higher learning points of the fixture course: Number 3, Algebra 3, Shape 1, Data 1.
+    // In whole percentages, as the progress window's bars show them.
     ASSERT_TRUE(training.progress.has_value());
-    EXPECT_DOUBLE_EQ((*training.progress)[0], 25.0);
-    EXPECT_NEAR((*training.progress)[1], 100.0 / 3, 1e-9);
-    EXPECT_NEAR((*training.progress)[2], 100.0 / 3, 1e-9);
-    EXPECT_DOUBLE_EQ((*training.progress)[3], 0.0);
+    EXPECT_EQ(*training.progress, (std::array<int, 5>{25, 33, 33, 0, 0}));
     EXPECT_EQ(training.menuGrade, "") << "the menu shows no grade after two items";
 
     const auto& testing = ann.views[PupilFigures::kTesting];
     EXPECT_EQ(testing.itemsDone, (std::array<int, 5>{1, 1, 0, 0, 0}));
     EXPECT_EQ(testing.score[1], 100.0);
-    EXPECT_DOUBLE_EQ((*testing.progress)[0], 12.5);
+    EXPECT_EQ((*testing.progress)[0], 13) << "one of eight";
     EXPECT_FALSE(ann.examSat);
 }
 
@@ -130,9 +128,33 @@ TEST_F(ClassReportTest, ProgressFollowsEachPupilsTier)
     ASSERT_TRUE(classCourse);
     const ClassReport report = read(classCourse.get());
     ASSERT_EQ(report.pupils.size(), 2u);
-    EXPECT_DOUBLE_EQ((*report.pupils[0].views[0].progress)[2], 25.0);
-    EXPECT_NEAR((*report.pupils[1].views[0].progress)[2], 100.0 / 3, 1e-9);
+    EXPECT_EQ((*report.pupils[0].views[0].progress)[2], 25);
+    EXPECT_EQ((*report.pupils[1].views[0].progress)[2], 33);
     EXPECT_EQ(report.pupils[0].passGrade, "E") << "the second grade of the Foundation list: D, E";
+}
+
+TEST_F(ClassReportTest, ProgressStopsAtAHundredAsTheProgressWindowsBarsDo)
+{
+    // Both questions of the one Higher learning point in Shape and in Data, and of the three in
+    // Number: more items marked than there are learning points, as a diligent pupil's are.
+    std::vector<Mark> marks;
+    for (int s : {1, 3, 4})
+        for (int o : {1, 2, 3, 4, 5, 6})
+            marks.push_back({1, {s, 1, 1, o}, 2, 2});
+    write("keen.QVM", pupil(1, 3, marks));
+    auto classCourse = openCourse();
+    ASSERT_TRUE(classCourse);
+    const ClassReport report = read(classCourse.get());
+    ASSERT_EQ(report.pupils.size(), 1u);
+    const auto& training = report.pupils[0].views[PupilFigures::kTraining];
+    ASSERT_EQ(training.itemsDone, (std::array<int, 5>{18, 6, 0, 6, 6}));
+    ASSERT_TRUE(training.progress.has_value());
+    EXPECT_EQ(*training.progress, (std::array<int, 5>{100, 100, 0, 100, 100})) << "18 items over 8 learning points";
+    const std::string csv = classReportCsv(report);
+    const std::string html = classReportHtml(report, "7b");
+    for (const std::string* page : {&csv, &html})
+        for (const char* beyond : {"225", "600"})
+            EXPECT_EQ(page->find(beyond), std::string::npos) << beyond;
 }
 
 TEST_F(ClassReportTest, TheMenuGradeAppearsAfterFiftyItemsAsInTheMenu)
@@ -200,6 +222,9 @@ TEST_F(ClassReportTest, DamagedFilesAreListedWithTheirReasonAndTheRestReported)
     otherVersion.replace(2, 6, "V.9.99");
     std::ofstream(folder() / "old.QVM", std::ios::binary) << otherVersion;
     std::ofstream(folder() / "huge.QVM", std::ios::binary) << std::string(kLargestLearnerFile + 1, 'x');
+    Pupil noTier = pupil(4, 2, {});
+    noTier.state.tier = 3;  // no such tier: the program refuses the file rather than guess
+    write("odd tier.QVM", noTier);
     ASSERT_EQ(::mkfifo((folder() / "pipe.qvm").c_str(), 0600), 0);
     // Not learner files: left alone, not called damaged.
     std::ofstream(folder() / "notes.txt") << "shopping list";
@@ -215,7 +240,8 @@ TEST_F(ClassReportTest, DamagedFilesAreListedWithTheirReasonAndTheRestReported)
     };
     const Expected expected[] = {
         {"cut.qvm", "damaged"},           {"foreign.QVM", "wrong signature"}, {"huge.QVM", "larger than"},
-        {"old.QVM", "another version"},   {"pipe.qvm", "not an ordinary file"},
+        {"odd tier.QVM", "values no learner file can"}, {"old.QVM", "another version"},
+        {"pipe.qvm", "not an ordinary file"},
     };
     ASSERT_EQ(report.unreadable.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
