@@ -1,5 +1,6 @@
 #include "course/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/RegularFile.h"
 #include <QString>
 #include <cerrno>
 #include <csignal>
@@ -70,6 +71,16 @@ bool writeFileAtomically(const fs::path& path, std::string_view bytes, WriteFail
 {
     ignoreFileSizeSignal();
     const fs::path target = finalFileFor(path);
+    // Only an ordinary file is ever replaced. The new file would take the place of a device, a
+    // named pipe or a folder of that name: /dev/null given as a report's file would become a file.
+    if (struct stat existing {}; ::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (failure) {
+            FileReadResult notAFile;
+            notAFile.refusal = FileRefusal::NotAFile;
+            *failure = {0, refusalReason(notAFile)};
+        }
+        return false;
+    }
     const fs::path temporary = temporaryFileFor(target);
     int fd = -1;
     const auto fail = [&](int code) {

@@ -11,7 +11,8 @@ struct WriteFailure {
 
 // Writes a whole file through a temporary file beside it that replaces the old one only once
 // every byte is on disk: a full disk or a crash never leaves half a file. On failure the old
-// file is untouched and `failure` (when given) receives the system's explanation.
+// file is untouched and `failure` (when given) receives the system's explanation. Only an
+// ordinary file (or none) is replaced: a device, a named pipe or a folder of that name is refused.
 //
 // The temporary file has one fixed name per file (see temporaryFileFor), so that whatever a
 // killed save left behind is simply replaced by the next save. A write past the process's

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -264,4 +265,36 @@ TEST_F(LearnerFileSafetyTest, WhatAKilledSaveLeftIsClearedByTheNextSave)
     EXPECT_EQ(readFile(path), newBytes);
     for (const auto& entry : fs::directory_iterator(path.parent_path()))
         EXPECT_EQ(entry.path(), path) << "left behind";
+}
+
+TEST_F(LearnerFileSafetyTest, OnlyAnOrdinaryFileIsReplaced)
+{
+    // A save (or a report) named after a named pipe or a folder, directly or through a link, fails
+    // with the reason and leaves the thing of that name as it was.
+    const fs::path pipe = path.parent_path() / "pipe.QVM";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path folder = path.parent_path() / "folder.QVM";
+    fs::create_directories(folder / "inside");
+    const fs::path link = path.parent_path() / "link to pipe.QVM";
+    fs::create_symlink(pipe, link);
+    struct Case {
+        fs::path named;
+        fs::path stays;
+        bool (*isStill)(const fs::path&);
+    };
+    const Case cases[] = {
+        {pipe, pipe, [](const fs::path& p) { return fs::is_fifo(p); }},
+        {link, pipe, [](const fs::path& p) { return fs::is_fifo(p); }},
+        {folder, folder / "inside", [](const fs::path& p) { return fs::is_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        WriteFailure failure;
+        EXPECT_FALSE(writeFileAtomically(c.named, newBytes, &failure)) << c.named;
+        EXPECT_NE(failure.reason.find("not an ordinary file"), std::string::npos) << c.named << ": " << failure.reason;
+        EXPECT_TRUE(c.isStill(c.stays)) << c.named;
+        EXPECT_FALSE(fs::exists(temporaryFileFor(c.named))) << c.named;
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    ASSERT_TRUE(writeFileAtomically(path, newBytes)) << "an ordinary file is still saved over";
+    EXPECT_EQ(readFile(path), newBytes);
 }
