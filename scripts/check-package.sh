@@ -28,7 +28,8 @@ for path in \
   ./usr/share/icons/hicolor/scalable/apps/org.quorvanta.Quorvanta.svg \
   ./usr/share/icons/hicolor/48x48/apps/org.quorvanta.Quorvanta.png \
   ./usr/share/doc/quorvanta/copyright \
-  ./usr/share/doc/quorvanta/changelog.gz; do
+  ./usr/share/doc/quorvanta/changelog.gz \
+  ./usr/share/licenses/quorvanta/COPYING; do
   if ! grep -qxF -- "$path" <<<"$contents"; then
     echo "missing from the package: $path" >&2
     missing=1
@@ -37,6 +38,12 @@ done
 if grep -v '^\./usr/' <<<"$contents" | grep -qv '^\./$'; then
   echo "the package installs outside /usr:" >&2
   grep -v '^\./usr/' <<<"$contents" | grep -v '^\./$' >&2
+  missing=1
+fi
+# The licence the desktop's software centre shows is the program's own.
+if ! dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/metainfo/org.quorvanta.Quorvanta.metainfo.xml |
+     grep -qF '<project_license>GPL-3.0-or-later</project_license>'; then
+  echo "the package's metainfo does not name the licence GPL-3.0-or-later" >&2
   missing=1
 fi
 [ "$missing" -eq 0 ]
