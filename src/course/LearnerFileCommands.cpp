@@ -9,6 +9,7 @@
 #include "platform/ProgramFolders.h"
 #include "platform/Prompter.h"
 #include "course/AtomicFile.h"
+#include <QFile>
 #include <cerrno>
 
 namespace {
@@ -63,6 +64,7 @@ bool LearnerFileCommands::fileOpen()
         return false;
     const VBool wasDirty = state_.dataDirty;
     state_.dataDirty = kFalse;
+    warnWhenNamedDataFolderIsMissing();
     const auto chosen = dialogs_.chooseFileToOpen(openRequest());
     if (!chosen) {
         state_.dataDirty = wasDirty;
@@ -200,6 +202,9 @@ bool LearnerFileCommands::fileSave()
 
 bool LearnerFileCommands::fileSaveAs()
 {
+    // A learner with a file of their own saves beside it; only a new one starts in the folder.
+    if (state_.dataFileTitle.empty())
+        warnWhenNamedDataFolderIsMissing();
     const auto chosen = dialogs_.chooseFileToSave(saveRequest());
     if (!chosen) {
         state_.lastSaveSucceeded = kFalse;
@@ -212,6 +217,17 @@ bool LearnerFileCommands::fileSaveAs()
     state_.dataFilePath = chosen->string();
     state_.dataFileTitle = titleOf(*chosen);
     return true;
+}
+
+void LearnerFileCommands::warnWhenNamedDataFolderIsMissing() const
+{
+    // A school's shared folder that is not mounted on this machine cannot be made either.
+    const std::filesystem::path folder = folders_.learnerDataFolder();
+    std::error_code ec;
+    if (!folders_.namedDataFolder() || std::filesystem::is_directory(folder, ec))
+        return;
+    prompter_.tell(std::string(kDataFolderMissing) + " '" + unicodeToCp1252(QFile::decodeName(folder.c_str())) + "'",
+                   PromptIcon::Warning);
 }
 
 bool LearnerFileCommands::askToSaveDataFirst()

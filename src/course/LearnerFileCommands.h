@@ -30,6 +30,11 @@ public:
     static constexpr const char* kDiskFullAdvice = "Make sure you have enough disk space.";
     static constexpr const char* kTryAgain = "Please try again.";
     static constexpr const char* kReservedNameReason = "the program keeps that name for its own use";
+    // Shown before Open or Save As when the folder named for learner files (--data,
+    // QUORVANTA_DATA) is not there, followed by a blank and the folder in quotes.
+    static constexpr const char* kDataFolderMissing =
+        "The folder for learner files cannot be found, so your teacher will not see a file you save "
+        "anywhere else. Please tell your teacher. Folder:";
     // Program texts, each followed by a blank and the file's name in quotes.
     static constexpr int kInUseOpenText = 298;   // Yes: open read-only, No: do not open
     static constexpr int kInUseSaveText = 297;
@@ -97,4 +102,7 @@ private:
     int openLearnerFile(const std::filesystem::path& path);
     void adoptOpenedFile(const std::filesystem::path& path);
     bool isOpenFile(const std::filesystem::path& path) const;
+    // Tells the pupil when the folder named for learner files is not there: the file dialog
+    // would quietly start in another folder.
+    void warnWhenNamedDataFolderIsMissing() const;
 };

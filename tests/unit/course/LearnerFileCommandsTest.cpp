@@ -220,3 +220,36 @@ TEST_F(LearnerFileCommandsTest, OpenAndSaveAsStartInTheNamedDataFolder)
     EXPECT_EQ(dialogs.openRequests[0].initialPath, school / "*.QVM");
     EXPECT_TRUE(std::filesystem::is_directory(school));
 }
+
+TEST_F(LearnerFileCommandsTest, AMissingNamedDataFolderIsToldBeforeTheDialogStartsElsewhere)
+{
+    // A shared folder that is not mounted cannot be made: the dialogs would open somewhere else.
+    std::ofstream(env.root() / "not a folder") << "in the way";
+    const std::filesystem::path missing = env.root() / "not a folder" / "7b";
+    const std::string told = std::string(LearnerFileCommands::kDataFolderMissing) + " '" + missing.string() + "'";
+    struct Case {
+        const char* what;
+        std::optional<std::string> named;  // --data
+        std::string learnersFile;          // empty for a new learner
+        std::vector<std::string> shown;    // by Save As, then by Open
+    };
+    const Case cases[] = {
+        {"missing, new learner", missing.string(), "", {told, told}},
+        {"missing, Save As beside the learner's own file", missing.string(), "Ann.QVM", {told}},
+        {"there", (env.root() / "share" / "7b").string(), "", {}},
+        {"nothing named", std::nullopt, "", {}},
+    };
+    for (const Case& c : cases) {
+        *env.folders = ProgramFolders(env.root(), c.named);
+        state().dataFilePath = c.learnersFile.empty() ? "" : (env.root() / c.learnersFile).string();
+        state().dataFileTitle = c.learnersFile;
+        state().dataDirty = kFalse;
+        env.prompter.shown.clear();
+        env.prompter.iconsShown.clear();
+        EXPECT_FALSE(commands().fileSaveAs()) << c.what;
+        EXPECT_FALSE(commands().fileOpen()) << c.what;
+        EXPECT_EQ(env.prompter.shown, c.shown) << c.what;
+        for (PromptIcon icon : env.prompter.iconsShown)
+            EXPECT_EQ(icon, PromptIcon::Warning) << c.what;
+    }
+}
