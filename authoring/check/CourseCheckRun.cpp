@@ -4,6 +4,7 @@
 #include "authoring/VolumeFile.h"
 #include "authoring/VolumeReader.h"
 #include "authoring/check/MediaFileCheck.h"
+#include "authoring/check/TutorFrameCheck.h"
 #include "authoring/trial/MarkingTraps.h"
 #include "course/ScriptFile.h"
 
@@ -81,6 +82,8 @@ int checkCourse(const fs::path& target, const std::optional<fs::path>& media, st
             };
         }
         report.add(CourseChecker::check(*course.source, options));
+        if (mediaFiles)
+            report.add(TutorFrameCheck::check(course.source->outline, *mediaFiles));
         report.add(SearchFileCheck::check(course.source->outline));
         report.add(MarkingTraps::check(*course.source, course.scriptName));
         return std::string(course.mediaRoot ? "" : " (pictures not checked: no media volume given)");
