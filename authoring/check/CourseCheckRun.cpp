@@ -7,6 +7,7 @@
 #include "authoring/check/TutorFrameCheck.h"
 #include "authoring/trial/MarkingTraps.h"
 #include "course/ScriptFile.h"
+#include "presenter/TutorAnimationTable.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +73,9 @@ int checkCourse(const fs::path& target, const std::optional<fs::path>& media, st
     return CheckedCourse::run(target, media, out, [](const CheckedCourse& course, FaultReport& report) {
         CourseChecker::Options options;
         options.scriptName = course.scriptName;
+        options.animationKnown = [](int subjectArea, const std::string& name) {
+            return findTutorAnimation(subjectArea, name) != nullptr;
+        };
         if (course.sourceFolder.empty())
             options.outlineName = "mathdemo\\database\\treeView.map";
         std::optional<MediaFileCheck> mediaFiles;

@@ -243,6 +243,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Animation names are those the program's tutor tables know, also under the tutor's own name.
+TEST(CourseCheckRun, AnimationsAreThoseTheProgramsTutorKnows)
+{
+    const struct {
+        const char* animate;
+        bool known;
+    } cases[] = {
+        {"babstand, BabWalking", true},
+        {"VavStand, vavpointup", true},
+        {"pasdrink", false},   // Ziv's, not Vav's
+        {"ZivDrink", false},
+        {"VavDance", false},
+    };
+    for (const auto& c : cases) {
+        const CheckedVolume volume([&](CourseFixture& fixture) {
+            fixture.scripts["learning/ID2.txt"] = std::string("@animate ") + c.animate + "\n@prompt\n";
+        });
+        const auto outcome = volume.check();
+        expectCountsAddUp(outcome.output);
+        EXPECT_EQ(outcome.status, c.known ? 0 : 1) << c.animate << "\n" << outcome.output;
+        EXPECT_EQ(outcome.output.find("has no animation") == std::string::npos, c.known) << c.animate << "\n" << outcome.output;
+    }
+}
+
 TEST(CourseCheckRun, PicturesAndSoundsAreDecodedAsTheProgramDecodesThem)
 {
     CheckedVolume volume;
