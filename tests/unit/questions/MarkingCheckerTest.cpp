@@ -398,15 +398,15 @@ TEST_P(AdviceNoteTextTest, ReadsAsWritten)
     EXPECT_EQ(notes(), std::vector<std::string>{c.note});
 }
 
+const std::string kPointNoteWords = "It is unnecessary to write the decimal point\rif the answer is an integer, "
+                                    "unless you are \rtold to give your answers to a specified\rnumber of decimal "
+                                    "places.";
+
 INSTANTIATE_TEST_SUITE_P(Notes, AdviceNoteTextTest, ::testing::Values(
     NoteCase{"Unit", '.', "152kg", {"152", ""},
              "You should always\rinclude the unit of measurement.\r(ie 10#bcm#, #b\xA3#14, 5 #bdays#, 152#bkg#)"},
-    NoteCase{"DecimalPoint", '.', "4", {"4.0", ""},
-             "It is unnecessary to write the decimal point\rif the answer is an integer, unless you are \r"
-             "told to give your answers to a specified\rnumber of decimal places."},
-    NoteCase{"DecimalComma", ',', "4", {"4,00", ""},
-             "It is unnecessary to write the decimal point\rif the answer is an integer, unless you are \r"
-             "told to give your answers to a specified\rnumber of decimal places."},
+    NoteCase{"DecimalPoint", '.', "4", {"4.0", ""}, kPointNoteWords},
+    NoteCase{"DecimalComma", ',', "4", {"4,00", ""}, kPointNoteWords},
     NoteCase{"LeadingZero", '.', "0.14", {".14", ""},
              "Always write a #bzero#\rbefore the decimal point\rif there are no whole units\rin the number.\r"
              "(ie 0.14, not .14)"}),
