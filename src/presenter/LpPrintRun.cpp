@@ -2,8 +2,10 @@
 #include "core/ProgramText.h"
 #include "core/SessionState.h"
 #include "platform/PrinterPort.h"
+#include "platform/Prompter.h"
 #include "presenter/CourseLinks.h"
 #include "presenter/LearningPointEngine.h"
+#include <optional>
 
 namespace {
 constexpr int kDocumentTitle = 177;
@@ -19,6 +21,23 @@ public:
 
 private:
     CourseLinks& course_;
+};
+
+// The page on show tells the pupil of a script's faults (a missing "#", an unknown command) when
+// it reaches them; the print run meets the same faults again and keeps them to itself. A question
+// that needs an answer still reaches the pupil.
+class ScriptFaultsUntold : public Prompter {
+public:
+    explicit ScriptFaultsUntold(Prompter& prompter) : prompter_(prompter) {}
+    PromptAnswer ask(const std::string& text, PromptButtons buttons, PromptIcon icon, const std::string& title) override
+    {
+        if (buttons == PromptButtons::Ok)
+            return PromptAnswer::Ok;
+        return prompter_.ask(text, buttons, icon, title);
+    }
+
+private:
+    Prompter& prompter_;
 };
 
 // The session flags of a print run, and those it must not leave changed behind.
@@ -63,8 +82,12 @@ bool LpPrintRun::print(const std::string& script, const std::string& learningPoi
         LinksNotFollowed links(course_);
         LearningPointEngine::Hooks hooks;
         hooks.course = &links;
+        Services services = services_;
+        std::optional<ScriptFaultsUntold> quiet;
+        if (services.prompter)
+            services.prompter = &quiet.emplace(*services.prompter);
         const PrintRunFlags flags;
-        LearningPointEngine engine(services_, hooks);
+        LearningPointEngine engine(services, hooks);
         engine.reset();
         engine.setScript(script);
         engine.processCommands();

@@ -7,9 +7,10 @@ class PrinterPort;
 
 // File > Print for a learning point. Its script runs from start to end at once in a learning-point
 // engine of its own that no window shows (fast-forward and the fast engine: no pauses, no speech,
-// no tutor animation; no links followed, nothing asked of the run control), and its key points go
-// to the printer as one document (LearningPointEngine::printout). The learning point on show and
-// the session are left as they were.
+// no tutor animation; no links followed, nothing asked of the run control, none of the script's
+// faults told again), and its key points go to the printer as one document
+// (LearningPointEngine::printout). The learning point on show and the session are left as they
+// were.
 class LpPrintRun {
 public:
     // course: the subject area and key-step titles of the learning point on show.

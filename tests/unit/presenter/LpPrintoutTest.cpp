@@ -243,6 +243,44 @@ TEST_F(LpPrintoutTest, PageOnShowAndSessionAreLeftAsTheyWere)
     EXPECT_TRUE(messages().empty());
 }
 
+// The page on show tells the pupil of a script's faults when it reaches them; printing runs the
+// same script again and must not tell them a second time, nor lose the lines after a broken one.
+TEST_F(LpPrintoutTest, PrintingTellsNothingThePageTellsAndKeepsEveryLine)
+{
+    const std::string broken = script({"@keyPoint 9999,One", "@at 10,20", "Broken #Bbold line", "@at 10,60",
+                                       "Line after it", "@prompt", "@keyPoint 9999,Two", "@at 10,20", "second",
+                                       "@endLoop", "@prompt", "@keyPoint 9999,Three", "@at 10,20", "third",
+                                       "@noSuchCommand", "never drawn", "@prompt"});
+    const struct {
+        const char* what;
+        int forwards;  // how far the pupil went before printing
+        size_t told;   // the messages of the key points reached
+    } cases[] = {{"before printing, only the first key point seen", 0, 1},
+                 {"every fault seen first", 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.prompter.shown.clear();
+        start(broken);
+        for (int k = 0; k < c.forwards; ++k) {
+            engine->Forward_click();
+            env.scheduler.advance(10);
+        }
+        ASSERT_EQ(messages().size(), c.told);
+        ASSERT_EQ(messages().front(), MarkupRenderer::kMissingHash);
+
+        KeepingPrinter printer;
+        ASSERT_TRUE(print(broken, printer));
+        EXPECT_EQ(messages().size(), c.told) << "printing told the pupil again";
+        ASSERT_EQ(printer.pictures.size(), 3u);
+        const QImage& first = printer.pictures[0];
+        bool lineAfter = false;
+        for (int y = 60; y < 72 && !lineAfter; ++y)
+            for (int x = 10; x < 60 && !lineAfter; ++x)
+                lineAfter = first.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_TRUE(lineAfter) << "the line after the broken one is missing from the printout";
+    }
+}
+
 TEST_F(LpPrintoutTest, RefusedPictureDropsTheDocument)
 {
     for (const int refused : {1, 4}) {

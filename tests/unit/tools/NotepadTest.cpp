@@ -10,6 +10,9 @@
 #include "tools/NotepadText.h"
 #include "tools/frmNotes.h"
 #include <QAction>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -338,6 +341,40 @@ TEST_F(NotepadWindowTest, CharactersTheLearnerFileCannotHoldAreReplacedAtOnceAnd
     record = unicodeToCp1252(QString::fromUtf8("kept \u00E9"));
     open();
     EXPECT_EQ(boxText(), QString::fromUtf8("kept \u00E9"));
+}
+
+// Text dragged from another program arrives through the text box's own drop: it goes in as it is,
+// except what the learner file cannot hold, which shows as "?" at once.
+TEST_F(NotepadWindowTest, TextDroppedFromAnotherProgramIsKeptAsTheFileWillHoldIt)
+{
+    const struct {
+        const char* dropped;
+        const char* kept;
+        size_t told;   // over the drops so far
+    } cases[] = {{"5 \u00D7 3 = 15, \u00BE of \u00C0", "5 \u00D7 3 = 15, \u00BE of \u00C0", 0},
+                 {"x \u2192 y, \u03C0r\u00B2", "x ? y, ?r\u00B2", 1},
+                 {"\u221A2", "?2", 1}};
+    session().dragFlags = 0; // nothing of the program's own tools is being dragged
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        record.assign(NotepadText::kLength, ' ');
+        if (!window)
+            open();
+        window->show();
+        window->textBox()->clear();
+        QMimeData data;
+        data.setText(QString::fromUtf8(c.dropped));
+        QWidget* target = window->textBox()->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        EXPECT_EQ(boxText(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(record, unicodeToCp1252(QString::fromUtf8(c.kept)));
+        EXPECT_EQ(told.size(), c.told);
+    }
 }
 
 TEST_F(NotepadWindowTest, DropReplacesTheSelectionAndLeavesThePayload)
