@@ -351,6 +351,13 @@ void QuestionEngine::selectField(int n)
     if (renderer_->settingUpFormula() || (!blockHasFields && !block_.keyStepAnswering) || hotSpotMode_ ||
         !onLastPage() || answerShown_)
         return;
+    if (n <= 0 && block_.keyStepAnswering) {
+        // The current answer field belongs to an earlier block, maybe of another page: the block
+        // is filled in its key-step field.
+        if (const int k = blockKeyStepField(); k != 0)
+            showMarkerOn(layout_.keyStepField(k).rect);
+        return;
+    }
     if (n > 0) {
         if (!layout_.hasField(n))
             return;
@@ -359,6 +366,14 @@ void QuestionEngine::selectField(int n)
         return;
     }
     showMarkerOn(layout_.field(currentField_).rect);
+}
+
+int QuestionEngine::blockKeyStepField() const
+{
+    if (!block_.keyStepAnswering)
+        return 0;
+    const QuestionPages::Page& last = pages_.page(pages_.lastPage());
+    return last.lastKeyStepField >= last.firstKeyStepField ? last.lastKeyStepField : 0;
 }
 
 void QuestionEngine::showMarkerOn(const QuestionLayout::Rect& rect)
