@@ -902,7 +902,13 @@ void QuestionEngine::cmdAnswer(const ScriptWords& w)
 {
     block_.expected.clear();
     for (int i = 2; i <= w.count && i - 1 <= AnswerBlock::kMaxExpected; ++i) {
-        block_.expected.push_back(AnswerText::expectedInLocale(w.arg(i), session().decimalSeparator));
+        // Numbers are typed with the pupil's separator; a tile is dragged as it is printed, point
+        // and all, so a field compared as text keeps its expected answer as written.
+        const int field = block_.firstField + i - 2;
+        const bool comparedAsText = !hotSpotMode_ && field <= layout_.fieldCount() &&
+                                    layout_.field(field).type == QuestionLayout::Letter;
+        block_.expected.push_back(comparedAsText ? w.arg(i)
+                                                 : AnswerText::expectedInLocale(w.arg(i), session().decimalSeparator));
     }
     block_.answerMarks = w.arg(1);
     block_.answerCount = std::max(w.count - 1, 0);

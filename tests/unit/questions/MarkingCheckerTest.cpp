@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, KnownWrongDecimalTest, ::testing::Values(
     KnownWrongCase{"CommaWholePartOnly", ',', "#[n]", {"13", ""}, "Wrong", 0},
     KnownWrongCase{"CommaRight", ',', "#[n]", {"2,65", ""}, "Right", 3},
     // A tile is dragged as it is written on the page, point and all.
-    KnownWrongCase{"CommaTile", ',', "#[a]", {"13.25", ""}, "Divided by the columns", 2}),
+    KnownWrongCase{"CommaTile", ',', "#[a]", {"13.25", ""}, "Divided by the columns", 2},
+    KnownWrongCase{"CommaTileRight", ',', "#[a]", {"2.65", ""}, "Right", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarkingFixture, NoMatchingOutcomeAddsTheDeclaredMarks)
