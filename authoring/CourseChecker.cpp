@@ -629,9 +629,9 @@ private:
                 if (isNumber(words.arg(1))) {
                     for (int a = 2; a <= words.count; ++a)
                         needPicture(words.arg(a), words.keyword);
-                } else if (subject >= 1 && subject <= kSubjects) {
+                } else if (options_.animationKnown && subject >= 1 && subject <= kSubjects) {
                     for (int a = 1; a <= words.count; ++a)
-                        if (!ScriptLanguage::knowsAnimation(subject, cp1252Lower(words.arg(a))))
+                        if (!options_.animationKnown(subject, words.arg(a)))
                             scriptError("@animate: the tutor of subject area " + std::to_string(subject) +
                                         " has no animation \"" + words.arg(a) + "\"");
                 }

@@ -29,6 +29,9 @@ public:
         // What is wrong with a media file below MediaRoot, nothing when the program can use it.
         // When set it stands in for mediaExists.
         std::function<std::optional<MediaFault>(const std::string&, MediaUse)> mediaFault;
+        // Whether the tutor of a subject area (1-4) knows an animation name, in any letter case, as
+        // the program's tutor tables answer it. Unset: animation names are not looked at.
+        std::function<bool(int, const std::string&)> animationKnown;
         // How a leaf's script is named in messages; unset: its source file.
         std::function<std::string(const OutlineNode&)> scriptName;
         // The file faults of the tree are told against: the outline, or a volume's course map.

@@ -1,6 +1,5 @@
 #include "authoring/ScriptLanguage.h"
 #include <algorithm>
-#include <array>
 
 namespace {
 constexpr int kMany = 60;  // the splitter's argument buffer
@@ -86,26 +85,3 @@ const CommandSpec* ScriptLanguage::command(std::string_view lowerWord) const
 bool ScriptLanguage::isMarker(char code) const { return markers_.find(code) != std::string::npos; }
 
 bool ScriptLanguage::knowsCode(char code) const { return codes_.find(code) != std::string::npos; }
-
-bool ScriptLanguage::knowsAnimation(int subject, std::string_view lowerName)
-{
-    struct Tutor {
-        int subject;
-        std::vector<const char*> names;
-    };
-    static const std::array<Tutor, 4> tutors = {{
-        {1, {"babstand", "babwalking", "babstickdown", "babgetcalculator", "babcalculate", "babputcalculator",
-             "babstickup", "babpointup", "babpointdown", "babpointwave", "babtapstick", "babraisebrow"}},
-        {2, {"fibswordout", "fibswordin", "fibwavesword", "fibraiserarm", "fibwaverarm", "fibraiselarm", "fibsmile",
-             "fibwink", "fiblowerrarm", "fiblowerlarm"}},
-        {3, {"pytstand", "pytcrossarms", "pytuncrossarms", "pytwavearms", "pytcyclearmsf", "pytcyclearmsb",
-             "pyttapfoot", "gibraiseleftarm", "giblowerleftarm", "gibglassesoff", "gibglasseson", "giblowleftwave",
-             "giblowhighwave", "gibturnpage", "gibrightarmup", "gibrightarmdown", "gibstand", "phyisapuffofsmoke"}},
-        {4, {"pasgetcup", "pasleavecup", "pasraisecup", "paslowercup", "pascheers", "pasdrink", "passtopdrink",
-             "pasraiseleg", "paslowerleg", "paspoint", "paswave", "paslookdown", "passmile", "pashalfsmile"}},
-    }};
-    for (const auto& t : tutors)
-        if (t.subject == subject)
-            return std::any_of(t.names.begin(), t.names.end(), [&](const char* n) { return lowerName == n; });
-    return false;
-}

@@ -28,9 +28,6 @@ public:
     // Run codes the renderer knows (any other is printed plainly).
     bool knowsCode(char code) const;
 
-    // The tutor of subject area 1-4 knows this animation name (compared in lower case).
-    static bool knowsAnimation(int subject, std::string_view lowerName);
-
 private:
     ScriptLanguage(Kind kind, std::vector<CommandSpec> commands, std::string codes, std::string markers)
         : kind_(kind), commands_(std::move(commands)), codes_(std::move(codes)), markers_(std::move(markers)) {}

@@ -4,8 +4,10 @@
 #include "authoring/VolumeFile.h"
 #include "authoring/VolumeReader.h"
 #include "authoring/check/MediaFileCheck.h"
+#include "authoring/check/TutorFrameCheck.h"
 #include "authoring/trial/MarkingTraps.h"
 #include "course/ScriptFile.h"
+#include "presenter/TutorAnimationTable.h"
 
 namespace fs = std::filesystem;
 
@@ -71,6 +73,9 @@ int checkCourse(const fs::path& target, const std::optional<fs::path>& media, st
     return CheckedCourse::run(target, media, out, [](const CheckedCourse& course, FaultReport& report) {
         CourseChecker::Options options;
         options.scriptName = course.scriptName;
+        options.animationKnown = [](int subjectArea, const std::string& name) {
+            return findTutorAnimation(subjectArea, name) != nullptr;
+        };
         if (course.sourceFolder.empty())
             options.outlineName = "mathdemo\\database\\treeView.map";
         std::optional<MediaFileCheck> mediaFiles;
@@ -81,6 +86,8 @@ int checkCourse(const fs::path& target, const std::optional<fs::path>& media, st
             };
         }
         report.add(CourseChecker::check(*course.source, options));
+        if (mediaFiles)
+            report.add(TutorFrameCheck::check(course.source->outline, *mediaFiles));
         report.add(SearchFileCheck::check(course.source->outline));
         report.add(MarkingTraps::check(*course.source, course.scriptName));
         return std::string(course.mediaRoot ? "" : " (pictures not checked: no media volume given)");

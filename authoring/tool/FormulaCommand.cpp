@@ -15,11 +15,9 @@ int formulaCommand(const std::vector<std::string>& args)
         return 1;
     }
     std::printf("%s\n", result.text.c_str());
-    // An expected answer must be what the editor hands back, or no pupil can ever match it.
+    // An expected answer must be what a pupil can build in the editor, or no pupil can ever match it.
     const std::string hex = encode ? result.text : FormulaNotation::encode(result.text).text;
-    const std::string editor = FormulaNotation::editorForm(hex);
-    if (editor != hex)
-        std::fprintf(stderr, "warning: the equation editor writes this formula as %s (\"%s\")\n", editor.c_str(),
-                     FormulaNotation::decode(editor).text.c_str());
+    if (const std::string why = FormulaNotation::whyNotEnterable(hex); !why.empty())
+        std::fprintf(stderr, "warning: no pupil can enter this formula: %s\n", why.c_str());
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,44 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kUsage = -1; // the arguments are not understood
+
+// The program of the preview, once started, and whether the tool was told to end before that.
+volatile std::sig_atomic_t previewProgram = 0;
+volatile std::sig_atomic_t endRequested = 0;
+
+// A "kill" or a closed terminal ends the program on show rather than the tool, which then goes
+// on to remove its temporary volume: a volume left behind holds a copy of the course's art.
+void passOnToProgram(int signal)
+{
+    endRequested = signal;
+    if (previewProgram > 0)
+        ::kill(static_cast<pid_t>(previewProgram), signal);
+}
+
+// While it lives, SIGTERM and SIGHUP go to passOnToProgram; then what was there before.
+class EndSignalsPassedOn {
+public:
+    EndSignalsPassedOn()
+    {
+        struct sigaction action {};
+        action.sa_handler = passOnToProgram;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, &term_);
+        ::sigaction(SIGHUP, &action, &hangUp_);
+    }
+    ~EndSignalsPassedOn()
+    {
+        ::sigaction(SIGTERM, &term_, nullptr);
+        ::sigaction(SIGHUP, &hangUp_, nullptr);
+    }
+    EndSignalsPassedOn(const EndSignalsPassedOn&) = delete;
+    EndSignalsPassedOn& operator=(const EndSignalsPassedOn&) = delete;
+
+private:
+    struct sigaction term_ {};
+    struct sigaction hangUp_ {};
+};
 
 // The program beside the tool: in the same folder once installed, one folder up in a build tree.
 std::optional<fs::path> programBesideTool()
@@ -111,6 +150,7 @@ int previewCommand(const std::vector<std::string>& args)
     if (stops)
         return 1;
 
+    const EndSignalsPassedOn ending;
     QTemporaryDir volume(QDir::tempPath() + QStringLiteral("/quorvanta-preview-XXXXXX"));
     const fs::path volumeFolder = volume.path().toStdString();
     std::string why;
@@ -119,6 +159,8 @@ int previewCommand(const std::vector<std::string>& args)
         std::fprintf(stderr, "quorvanta-course: %s\n", why.empty() ? "cannot make a temporary volume" : why.c_str());
         return 1;
     }
+    if (endRequested)
+        return 1;
     programArgs.prepend(QString::fromStdString(args[1]));
     programArgs.prepend(QStringLiteral("--preview"));
     programArgs.prepend(volume.path());
@@ -135,8 +177,13 @@ int previewCommand(const std::vector<std::string>& args)
     const auto quit = std::signal(SIGQUIT, SIG_IGN);
     process.start(QString::fromStdString(program->string()), programArgs);
     const bool started = process.waitForStarted(-1);
-    if (started)
+    if (started) {
+        previewProgram = static_cast<std::sig_atomic_t>(process.processId());
+        if (endRequested)
+            ::kill(static_cast<pid_t>(previewProgram), endRequested);
         process.waitForFinished(-1);
+        previewProgram = 0;
+    }
     std::signal(SIGINT, interrupt);
     std::signal(SIGQUIT, quit);
     if (!started) {

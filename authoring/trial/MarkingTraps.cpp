@@ -6,6 +6,8 @@
 #include "questions/AnswerGroup.h"
 #include "questions/AnswerText.h"
 #include "questions/QuestionScript.h"
+#include "tools/FormulaNotation.h"
+#include <cctype>
 #include <set>
 
 namespace {
@@ -78,11 +80,12 @@ private:
         }
     }
 
-    bool isNumberField(int answer) const
+    bool isField(int answer, char lowerLetter) const
     {
         const auto i = static_cast<std::size_t>(answer - 1);
-        return !hotSpots_ && i < fields_.size() && (fields_[i] == 'n' || fields_[i] == 'N');
+        return !hotSpots_ && i < fields_.size() && std::tolower(static_cast<unsigned char>(fields_[i])) == lowerLetter;
     }
+    bool isNumberField(int answer) const { return isField(answer, 'n'); }
 
     void command(const std::string& word, const ScriptWords& words)
     {
@@ -135,8 +138,22 @@ private:
         for (int i = 2; i <= words.count; ++i)
             next.expected.push_back(words.arg(i));
         set_ = next;
-        if (!keyStep)
+        if (!keyStep) {
             trailingZeros();
+            formulasNoPupilCanEnter();
+        }
+    }
+
+    void formulasNoPupilCanEnter()
+    {
+        for (int i = 1; i <= static_cast<int>(set_->expected.size()); ++i) {
+            if (!isField(i, 'f'))
+                continue;
+            const std::string& expected = set_->expected[static_cast<std::size_t>(i - 1)];
+            if (const std::string why = FormulaNotation::whyNotEnterable(expected); !why.empty())
+                warn(line_, "answer " + std::to_string(i) + " expects the formula " + expected + ", which no pupil can "
+                            "enter in the equation editor: " + why);
+        }
     }
 
     void allCorrectOutcome()

@@ -15,7 +15,8 @@
 //  - a "@keypointanswer" block without a "wrongoption" outcome: a wrong or empty key step turns
 //    green with the block's full marks;
 //  - an expected number ending in a zero after the point while trailing zeros are stripped: no
-//    entry can ever match it.
+//    entry can ever match it;
+//  - an expected formula that no pupil can build in the equation editor.
 class MarkingTraps {
 public:
     // The traps of one question script (course bytes), reported under `file`.

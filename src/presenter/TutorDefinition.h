@@ -101,4 +101,7 @@ struct TutorDefinition {
     // of the table's prefix ("VavWalking" for "babwalking"); nullptr when there is none.
     const TutorAnimationDef* find(const std::string& name) const;
     const TutorAnimationDef* byNumber(int number) const;
+    // Every frame file the tutor may show (layer pictures with the frame extension, the mouths'
+    // pictures), each once, in the order first met: what a volume must hold for this tutor.
+    std::vector<std::string> frameFiles() const;
 };

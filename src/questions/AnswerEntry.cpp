@@ -52,13 +52,7 @@ bool AnswerEntry::fieldInBlock(int n) const
     return !engine_.block().keyStepAnswering && n >= engine_.block().firstField && engine_.layout().hasField(n);
 }
 
-int AnswerEntry::blockKeyStepField() const
-{
-    if (!engine_.block().keyStepAnswering)
-        return 0;
-    const QuestionPages::Page& last = engine_.pages().page(engine_.pages().lastPage());
-    return last.lastKeyStepField >= last.firstKeyStepField ? last.lastKeyStepField : 0;
-}
+int AnswerEntry::blockKeyStepField() const { return engine_.blockKeyStepField(); }
 
 bool AnswerEntry::blockFilled() const
 {

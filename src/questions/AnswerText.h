@@ -28,9 +28,9 @@ struct Normalised {
 // "0." read as "0" and, unless kept, leading zeros dropped ("007" is 7).
 Normalised normalise(std::string_view answer, bool stripTrailingZeros, bool keepLeadingZeros, char separator);
 
-// An expected answer as the pupil's entries are written: every "." that belongs to a number (a
-// digit beside it) becomes the separator, in every value of an answer group ("3.5|4.5") as in a
-// single answer ("2.5cm", ".5").
+// An expected answer, or a known wrong number an outcome names, as the pupil's entries are
+// written: every "." that belongs to a number (a digit beside it) becomes the separator, in every
+// value of an answer group ("3.5|4.5") as in a single answer ("2.5cm", ".5").
 std::string expectedInLocale(std::string_view expected, char separator);
 
 // Every "." with a digit on both sides becomes the separator: feedback texts are written with

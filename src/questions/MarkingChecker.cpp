@@ -279,8 +279,11 @@ bool MarkingChecker::patternsMatch(QuestionEngine& engine, const ScriptWords& wo
             }
             continue;
         }
+        // A known wrong number is written with a point, as expected answers are; the pupil's entry
+        // has the pupil's separator. Words and tiles are compared as they are written.
+        const std::string known = AnswerText::expectedInLocale(q, separator());
         const bool matches = byNumber || a.type == QuestionLayout::Picture
-                                 ? numberOf(q, separator()) == numberOf(a.entered, separator())
+                                 ? numberOf(known, separator()) == numberOf(a.entered, separator())
                                  : q == a.entered;
         if (!matches)
             return false;

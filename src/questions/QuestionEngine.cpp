@@ -351,6 +351,13 @@ void QuestionEngine::selectField(int n)
     if (renderer_->settingUpFormula() || (!blockHasFields && !block_.keyStepAnswering) || hotSpotMode_ ||
         !onLastPage() || answerShown_)
         return;
+    if (n <= 0 && block_.keyStepAnswering) {
+        // The current answer field belongs to an earlier block, maybe of another page: the block
+        // is filled in its key-step field.
+        if (const int k = blockKeyStepField(); k != 0)
+            showMarkerOn(layout_.keyStepField(k).rect);
+        return;
+    }
     if (n > 0) {
         if (!layout_.hasField(n))
             return;
@@ -359,6 +366,14 @@ void QuestionEngine::selectField(int n)
         return;
     }
     showMarkerOn(layout_.field(currentField_).rect);
+}
+
+int QuestionEngine::blockKeyStepField() const
+{
+    if (!block_.keyStepAnswering)
+        return 0;
+    const QuestionPages::Page& last = pages_.page(pages_.lastPage());
+    return last.lastKeyStepField >= last.firstKeyStepField ? last.lastKeyStepField : 0;
 }
 
 void QuestionEngine::showMarkerOn(const QuestionLayout::Rect& rect)
@@ -887,7 +902,13 @@ void QuestionEngine::cmdAnswer(const ScriptWords& w)
 {
     block_.expected.clear();
     for (int i = 2; i <= w.count && i - 1 <= AnswerBlock::kMaxExpected; ++i) {
-        block_.expected.push_back(AnswerText::expectedInLocale(w.arg(i), session().decimalSeparator));
+        // Numbers are typed with the pupil's separator; a tile is dragged as it is printed, point
+        // and all, so a field compared as text keeps its expected answer as written.
+        const int field = block_.firstField + i - 2;
+        const bool comparedAsText = !hotSpotMode_ && field <= layout_.fieldCount() &&
+                                    layout_.field(field).type == QuestionLayout::Letter;
+        block_.expected.push_back(comparedAsText ? w.arg(i)
+                                                 : AnswerText::expectedInLocale(w.arg(i), session().decimalSeparator));
     }
     block_.answerMarks = w.arg(1);
     block_.answerCount = std::max(w.count - 1, 0);

@@ -102,8 +102,11 @@ public:
     QuestionLayout& layout() { return layout_; }
     AnswerBlock& block() { return block_; }
     int currentField() const { return currentField_; }
-    // Makes field n current and shows the marker on it where the page allows it.
+    // Makes field n current and shows the marker on it where the page allows it; with no n the
+    // marker comes back where the pupil fills the block in.
     void selectField(int n);
+    // The key-step field of the open key-step block, or 0.
+    int blockKeyStepField() const;
     void hideFieldMarker() { markerShown_ = false; }
     void showMarkerOn(const QuestionLayout::Rect& rect);
     bool fieldMarkerShown() const { return markerShown_; }

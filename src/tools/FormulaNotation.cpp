@@ -437,14 +437,38 @@ Result decode(std::string_view rawData)
     return {{}, "not laid out the way the equation editor writes formulas (it reads as \"" + text + "\")"};
 }
 
-std::string editorForm(const std::string& rawData)
+namespace {
+// The formula taken into the editor's widest grid, as the editor takes a formula it is given.
+FormulaGrid placed(const std::string& rawData)
 {
     FormulaGrid grid{};   // value-initialised: clang 14 crashes on the default-initialised form here
     grid.cellCount = FormulaGrid::kMaxColumns;
     FormulaRawData::place(FormulaRawData::decode(rawData), grid);
+    return grid;
+}
+} // namespace
+
+std::string editorForm(const std::string& rawData)
+{
+    FormulaGrid grid = placed(rawData);
     grid.recomputeRootRuns();
     grid.updateEqualsShown();
     return FormulaRawData::encode(grid);
+}
+
+std::string whyNotEnterable(const std::string& rawData)
+{
+    if (const Result readable = decode(rawData); !readable.ok())
+        return readable.error;
+    if (const std::string editor = editorForm(rawData); editor != rawData)
+        return "the equation editor writes it as " + editor + " (\"" + decode(editor).text + "\")";
+    const FormulaGrid grid = placed(rawData);
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 1; column < grid.cellCount; ++column)
+            if (FormulaTokens::isRoot(grid.cell(column, row).token) && FormulaTokens::isRoot(grid.cell(column + 1, row).token))
+                return "it has two root signs side by side, and the equation editor clears a root sign beside the "
+                       "one typed";
+    return {};
 }
 
 } // namespace FormulaNotation

@@ -35,5 +35,9 @@ Result decode(std::string_view rawData);
 // runs as the editor sets them, a formula too wide for the grid cut): what a pupil's answer
 // looks like. Differs from the input when an expected answer could never be matched.
 std::string editorForm(const std::string& rawData);
+// Why no pupil can build this formula in the equation editor, so that an expected answer holding
+// it can never be matched; empty when one can. The editor hands back other raw data (upper-case
+// hex, its own root runs), or two root signs stand side by side (typing one clears its neighbour).
+std::string whyNotEnterable(const std::string& rawData);
 
 } // namespace FormulaNotation

@@ -38,7 +38,7 @@ const QImage* FrameCache::pictureBuffer(const std::string& name)
         }
     }
 
-    const std::optional<std::string> bytes = reader_("animate\\" + name);
+    const std::optional<std::string> bytes = reader_(kFolder + name);
     if (!bytes)
         return nullptr;
     ++clock_;

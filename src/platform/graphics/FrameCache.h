@@ -16,6 +16,8 @@ class SpriteDrawer;
 class FrameCache {
 public:
     static constexpr int kCapacity = 20;
+    // Where the frames lie below MediaRoot.
+    static constexpr const char* kFolder = "animate\\";
     using Reader = std::function<std::optional<std::string>(const std::string& relativePath)>;
 
     FrameCache(SpriteDrawer& sprites, Reader reader);

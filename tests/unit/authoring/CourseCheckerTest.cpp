@@ -49,6 +49,8 @@ TEST_P(CheckerFaults, AreFoundWithTheirPlace)
     GetParam().spoil(fixture);
     CourseChecker::Options options;
     options.mediaExists = [](const std::string& path) { return path.find("missing") == std::string::npos; };
+    // Vav, the tutor of subject area 1, knows one animation here.
+    options.animationKnown = [](int subjectArea, const std::string& name) { return subjectArea == 1 && name == "babstand"; };
     const auto faults = checkFixture(fixture, options);
     const auto found = std::find_if(faults.begin(), faults.end(), [&](const SourceError& e) {
         return !e.warning && e.message.find(GetParam().words) != std::string::npos;

@@ -3,6 +3,7 @@
 #include "authoring/VolumeBuilder.h"
 #include "authoring/check/CourseCheckRun.h"
 #include "course/AtomicFile.h"
+#include "presenter/TutorTables.h"
 #include "unit/audio/WavBytes.h"
 #include "unit/graphics/BmpBuilder.h"
 #include <QTemporaryDir>
@@ -36,7 +37,13 @@ public:
         EXPECT_TRUE(VolumeBuilder::write(files, folder(), why)) << why;
         put("mathdemo/wav/hello.wav", simpleWav(1, 22050, 16, 100));
         put("mathdemo/pictures/face.bmp", BmpBuilder::indexed(2, 2, {1, 2, 3, 4}).build());
+        // Every subject area of the fixture has learning points, so every tutor is drawn.
+        for (int area = 1; area <= 4; ++area)
+            for (const std::string& frame : tutorOfSubjectArea(area).frameFiles())
+                put(frameFile(frame), BmpBuilder::indexed(2, 2, {1, 2, 3, 4}).build());
     }
+
+    static std::string frameFile(const std::string& frame) { return "animate/" + frame; }
 
     fs::path folder() const { return dir_.path().toStdString(); }
     fs::path root() const { return folder() / "brindlemath"; }
@@ -180,6 +187,85 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// The tutor is drawn from his frames on every learning point of his subject area: a frame the
+// program cannot draw stops it there, so it is an error naming the frame and its tutor.
+struct FrameFault {
+    const char* name;
+    std::function<void(CheckedVolume&, const std::string&)> spoil;
+    const char* words;
+};
+
+class TutorFrames : public testing::TestWithParam<FrameFault> {};
+
+TEST_P(TutorFrames, ThatTheProgramCannotDrawAreErrors)
+{
+    CheckedVolume volume;
+    const std::string frame = tutorOfSubjectArea(2).frameFiles().back();
+    GetParam().spoil(volume, CheckedVolume::frameFile(frame));
+    const auto outcome = volume.check();
+    EXPECT_EQ(outcome.status, 1) << GetParam().name << "\n" << outcome.output;
+    expectCountsAddUp(outcome.output);
+    EXPECT_EQ(count(outcome.output, ": error: "), 1) << GetParam().name << "\n" << outcome.output;
+    const std::string expected = "animate\\" + frame + ": error: this frame of Zud, the tutor of subject area 2, " +
+                                 GetParam().words;
+    EXPECT_NE(outcome.output.find(expected), std::string::npos) << GetParam().name << "\n" << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TutorFrames,
+    testing::Values(
+        FrameFault{"missing", [](CheckedVolume& v, const std::string& f) { v.remove(f); },
+                   "does not exist; the program stops at it with Retry and Cancel"},
+        FrameFault{"true colour",
+                   [](CheckedVolume& v, const std::string& f) {
+                       BmpBuilder trueColour;
+                       trueColour.width = 1;
+                       trueColour.height = 1;
+                       trueColour.bitsPerPixel = 24;
+                       trueColour.pixels = {0x123456};
+                       v.put(f, trueColour.build());
+                   },
+                   "has 24 bits per pixel"},
+        FrameFault{"not a picture", [](CheckedVolume& v, const std::string& f) { v.put(f, "not a picture at all"); },
+                   "cannot be read as a picture"},
+        FrameFault{"folder",
+                   [](CheckedVolume& v, const std::string& f) {
+                       v.remove(f);
+                       fs::create_directory(v.root() / f);
+                   },
+                   "is a folder"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (auto& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+// Animation names are those the program's tutor tables know, also under the tutor's own name.
+TEST(CourseCheckRun, AnimationsAreThoseTheProgramsTutorKnows)
+{
+    const struct {
+        const char* animate;
+        bool known;
+    } cases[] = {
+        {"babstand, BabWalking", true},
+        {"VavStand, vavpointup", true},
+        {"pasdrink", false},   // Ziv's, not Vav's
+        {"ZivDrink", false},
+        {"VavDance", false},
+    };
+    for (const auto& c : cases) {
+        const CheckedVolume volume([&](CourseFixture& fixture) {
+            fixture.scripts["learning/ID2.txt"] = std::string("@animate ") + c.animate + "\n@prompt\n";
+        });
+        const auto outcome = volume.check();
+        expectCountsAddUp(outcome.output);
+        EXPECT_EQ(outcome.status, c.known ? 0 : 1) << c.animate << "\n" << outcome.output;
+        EXPECT_EQ(outcome.output.find("has no animation") == std::string::npos, c.known) << c.animate << "\n" << outcome.output;
+    }
+}
 
 TEST(CourseCheckRun, PicturesAndSoundsAreDecodedAsTheProgramDecodesThem)
 {

@@ -2,6 +2,7 @@
 #include "presenter/TutorTables.h"
 #include <gtest/gtest.h>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,42 @@ TEST(TutorDefinition, AnimationsAreFoundByTheirNameOrTheTutorsName)
         }
         ASSERT_NE(a, nullptr) << c.written;
         EXPECT_EQ(a->name, c.found);
+    }
+}
+
+// The frame list is what a volume must hold (the course check reads it): every picture the
+// animator places, through every animation after every other one and with the mouth open and
+// resting, is on it, once.
+TEST(TutorDefinition, FrameFilesHoldEveryPictureTheAnimatorPlaces)
+{
+    for (int subject = 1; subject <= 4; ++subject) {
+        const TutorDefinition& t = tutorOfSubjectArea(subject);
+        const std::vector<std::string> files = t.frameFiles();
+        const std::set<std::string> listed(files.begin(), files.end());
+        EXPECT_EQ(listed.size(), files.size()) << t.name;
+        std::set<std::string> placed;
+        const auto collect = [&](const TutorAnimator& animator) {
+            for (int mouth : {0, 1})
+                for (const TutorPlacement& p : animator.placements(true, mouth))
+                    if (!p.file.empty())
+                        placed.insert(p.file);
+        };
+        for (const TutorAnimationDef& before : t.animations) {
+            for (const TutorAnimationDef& a : t.animations) {
+                TutorAnimator animator(t);
+                collect(animator);
+                for (const TutorAnimationDef* run : {&before, &a}) {
+                    animator.announce(*run);
+                    animator.start(*run);
+                    for (bool ended = false; !ended;) {
+                        ended = animator.step(nullptr);
+                        collect(animator);
+                    }
+                }
+            }
+        }
+        for (const std::string& file : placed)
+            EXPECT_TRUE(listed.count(file)) << t.name << ": " << file;
     }
 }
 

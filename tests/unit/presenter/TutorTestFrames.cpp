@@ -1,4 +1,5 @@
 #include "TutorTestFrames.h"
+#include "platform/graphics/FrameCache.h"
 #include "support/TestEnvironment.h"
 #include <QSize>
 #include <set>
@@ -77,27 +78,8 @@ std::string TutorTestFrames::background(int width, int height) { return bitmap(w
 
 TutorTestFrames::TutorTestFrames(TestEnvironment& env, const TutorDefinition& tutor)
 {
-    std::set<std::string> files;
-    auto addFrame = [&](const std::string& name) {
-        if (!name.empty())
-            files.insert(name + tutor.frameExtension);
-    };
-    for (const auto& [row, name] : tutor.restPose)
-        addFrame(name);
-    for (const auto* rules : {&tutor.beforeFrame, &tutor.afterFrame})
-        for (const TutorLayerRule& rule : *rules)
-            for (const auto& [row, name] : rule.set)
-                addFrame(name);
-    for (const TutorAnimationDef& a : tutor.animations) {
-        for (const LayerTrack& t : a.tracks)
-            for (const std::string& name : t.pictures)
-                addFrame(name);
-        addFrame(a.closing.picture);
-    }
-    for (const TutorMouth& m : tutor.mouths) {
-        files.insert(m.open);
-        files.insert(m.rest);
-    }
+    const std::vector<std::string> frames = tutor.frameFiles();
+    const std::set<std::string> files(frames.begin(), frames.end());
     int next = 20;
     for (const std::string& file : files) {
         const std::string stem = file.substr(0, file.find('.'));
@@ -105,7 +87,7 @@ TutorTestFrames::TutorTestFrames(TestEnvironment& env, const TutorDefinition& tu
         index_[stem] = next;
         index_[file] = next;
         names_.push_back(stem);
-        env.addMediaFile("animate\\" + file, bitmap(size.width(), size.height(), next));
+        env.addMediaFile(FrameCache::kFolder + file, bitmap(size.width(), size.height(), next));
         ++next;
     }
 }

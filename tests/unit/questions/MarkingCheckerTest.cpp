@@ -242,6 +242,41 @@ INSTANTIATE_TEST_SUITE_P(Entries, PatternTest, ::testing::Values(
     PatternCase{{"1", ""}, {"4", ""}, "something wrong"},
     PatternCase{{"3", ""}, {"9", ""}, "something wrong"}));
 
+// A known wrong answer with decimals, named by an outcome as scripts write numbers (with a point).
+struct KnownWrongCase {
+    const char* name;
+    char separator;
+    const char* field;   // a number field, or a letter field that takes word tiles
+    Entry entry;
+    const char* outcome;
+    double score;
+};
+
+class KnownWrongDecimalTest : public MarkingFixture, public ::testing::WithParamInterface<KnownWrongCase> {};
+
+TEST_P(KnownWrongDecimalTest, IsRecognisedWhateverTheSeparator)
+{
+    const KnownWrongCase& c = GetParam();
+    session().decimalSeparator = c.separator;
+    answer(c.field, {"@answer 3, 2.65", "@feedback 3", "Right", "@feedback 2, 13.25", "Divided by the columns",
+                     "@feedback 0, ?", "Wrong"},
+           {c.entry});
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->text, c.outcome);
+    EXPECT_DOUBLE_EQ(engine->questionScore(), c.score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, KnownWrongDecimalTest, ::testing::Values(
+    KnownWrongCase{"Point", '.', "#[n]", {"13.25", ""}, "Divided by the columns", 2},
+    KnownWrongCase{"Comma", ',', "#[n]", {"13,25", ""}, "Divided by the columns", 2},
+    KnownWrongCase{"CommaTrailingZero", ',', "#[n]", {"13,250", ""}, "Divided by the columns", 2},
+    KnownWrongCase{"CommaWholePartOnly", ',', "#[n]", {"13", ""}, "Wrong", 0},
+    KnownWrongCase{"CommaRight", ',', "#[n]", {"2,65", ""}, "Right", 3},
+    // A tile is dragged as it is written on the page, point and all.
+    KnownWrongCase{"CommaTile", ',', "#[a]", {"13.25", ""}, "Divided by the columns", 2},
+    KnownWrongCase{"CommaTileRight", ',', "#[a]", {"2.65", ""}, "Right", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MarkingFixture, NoMatchingOutcomeAddsTheDeclaredMarks)
 {
     answer("#[n]", {"@answer 3, 1", "@feedback 0, 5", "five"}, {{"2", ""}});
@@ -344,6 +379,39 @@ TEST_F(MarkingFixture, NotesComeFirstInTheirOrderAndMarksAreAddedOnce)
     EXPECT_EQ(windows.windows[3].colours, (std::vector<std::uint32_t>{kRight, kRight, kRight}));
     EXPECT_DOUBLE_EQ(engine->questionScore(), 5);
 }
+
+// The notes word for word, as the pupil reads them.
+struct NoteCase {
+    const char* name;
+    char separator;
+    std::string expected;
+    Entry entry;
+    std::string note;
+};
+
+class AdviceNoteTextTest : public MarkingFixture, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(AdviceNoteTextTest, ReadsAsWritten)
+{
+    const NoteCase& c = GetParam();
+    session().decimalSeparator = c.separator;
+    answer("#[n]", {"@answer 5, " + c.expected, "@feedback 5"}, {c.entry});
+    EXPECT_EQ(notes(), std::vector<std::string>{c.note});
+}
+
+const std::string kPointNoteWords = "It is unnecessary to write the decimal point\rif the answer is an integer, "
+                                    "unless you are \rtold to give your answers to a specified\rnumber of decimal "
+                                    "places.";
+
+INSTANTIATE_TEST_SUITE_P(Notes, AdviceNoteTextTest, ::testing::Values(
+    NoteCase{"Unit", '.', "152kg", {"152", ""},
+             "You should always\rinclude the unit of measurement.\r(ie 10#bcm#, #b\xA3#14, 5 #bdays#, 152#bkg#)"},
+    NoteCase{"DecimalPoint", '.', "4", {"4.0", ""}, kPointNoteWords},
+    NoteCase{"DecimalComma", ',', "4", {"4,00", ""}, kPointNoteWords},
+    NoteCase{"LeadingZero", '.', "0.14", {".14", ""},
+             "Always write a #bzero#\rbefore the decimal point\rif there are no whole units\rin the number.\r"
+             "(ie 0.14, not .14)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarkingFixture, NotesWithoutTheZeroNoteColourTheFieldsAtOnce)
 {

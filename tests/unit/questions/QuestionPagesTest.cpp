@@ -39,6 +39,26 @@ TEST_F(QuestionFixture, PagesKeepTheirOwnContentGoingBackAndForth)
     EXPECT_TRUE(engine->fieldMarkerShown());
 }
 
+TEST_F(QuestionFixture, ComingBackToAKeyStepPageMarksItsKeyStepField)
+{
+    runScript(script({"@weightingscore 2", "@at 10,60", "@inputwidth 30", "x = #[n]", "@answer 1, 4", "@feedback 1",
+                      "@newpage", "@at 10,100", "#[K]", "@keypointanswer 1, 14"}));
+    type(1, "4");
+    submit();
+    ASSERT_EQ(engine->pages().currentPage(), 2);
+    ASSERT_TRUE(engine->block().keyStepAnswering);
+    const QuestionLayout::Rect& k = engine->layout().keyStepField(1).rect;
+    const QuestionLayout::Rect marked{k.left, k.top, k.right + 1, k.bottom + 1};
+    ASSERT_EQ(engine->fieldMarker(), marked);
+
+    engine->showPreviousPage();
+    engine->showNextPage();
+    EXPECT_EQ(engine->fieldMarker(), marked) << "not the answer field of the first page";
+    engine->hideFieldMarker();
+    engine->selectField(0);   // as when the window is activated again
+    EXPECT_EQ(engine->fieldMarker(), marked);
+}
+
 TEST_F(QuestionFixture, ComingBackToTheLastPageRestoresTheTextPosition)
 {
     runScript(script({"@at 10,10", "one", "@newpage", "@at 30,60", "two", "#[n]", "@answer 1, 1", "@question",

@@ -199,3 +199,37 @@ TEST(FormulaNotation, EditorFormShowsRootRunsTheEditorWouldSet)
     EXPECT_EQ(FormulaNotation::editorForm(bare), encoded("sqrt{2x}"));
     EXPECT_EQ(FormulaNotation::editorForm(encoded("sqrt{2x} + 1 over 3 = y")), encoded("sqrt{2x} + 1 over 3 = y"));
 }
+
+// An expected answer is matched only by a formula a pupil can build key by key in the editor.
+struct EnterableCase {
+    const char* name;
+    std::string rawData;
+    const char* because;   // a phrase of the reason; nullptr: a pupil can enter it
+};
+
+class FormulaEntry : public ::testing::TestWithParam<EnterableCase> {};
+
+TEST_P(FormulaEntry, IsRefusedOnlyWhenNoPupilCanBuildIt)
+{
+    freshSession();
+    const EnterableCase& c = GetParam();
+    const std::string why = FormulaNotation::whyNotEnterable(c.rawData);
+    if (!c.because)
+        EXPECT_EQ(why, "") << c.rawData;
+    else
+        EXPECT_NE(why.find(c.because), std::string::npos) << c.rawData << ": \"" << why << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormulaEntry,
+    ::testing::Values(
+        EnterableCase{"fraction", "5A00DA0012006A00", nullptr},
+        EnterableCase{"rootOverTwoTokens", "0E005A805E80", nullptr},
+        EnterableCase{"rootThenSum", "0E005A8012005E00", nullptr},
+        EnterableCase{"rootBesideRoot", "0E000E005A80", "two root signs side by side"},
+        EnterableCase{"rootBesideRootBelowTheLine", "5E0060000E000E005A80", "two root signs side by side"},
+        EnterableCase{"rootRunPastAPlus", "0E005A8012805E80", "writes it as 0E005A8012005E00"},
+        EnterableCase{"lowerCaseHex", "5a00da0012006a00", "writes it as 5A00DA0012006A00"},
+        EnterableCase{"notHex", "3\xC0" "5", "not a hexadecimal digit"},
+        EnterableCase{"recordCutShort", "5A0", "pairs"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrapCase{"letterFieldHasNoUnit",
                  {"@weightingscore 1", "#[a]", "@answer 1, x", "@feedback 1", "Right"}, {}},
         TrapCase{"formulaFieldHasNoUnit",
-                 {"@weightingscore 1", "#[f]", "@answer 1, 3\xC0" "5", "@feedback 1", "Right"}, {}},
+                 {"@weightingscore 1", "#[f]", "@answer 1, 5A00DA0012006A00", "@feedback 1", "Right"}, {}},
         TrapCase{"groupIsNoUnit",
                  {"@weightingscore 2", "#[n] #[n]", "@answer 2, 1&2=3|4, 0", "@feedback 2", "Right"}, {}},
         TrapCase{"hotSpotsHaveNoUnit",
@@ -132,6 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {"@weightingscore 1", "#[n]", "@answer 1, 10.5", "@feedback 1"}, {}},
         TrapCase{"wholeNumber",
                  {"@weightingscore 1", "#[n]", "@answer 1, 30", "@feedback 1"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaNoPupilCanEnter, MarkingTrapsTest,
+    ::testing::Values(
+        TrapCase{"rootBesideRoot",
+                 {"@weightingscore 1", "#[f]", "@answer 1, 0E000E005A80", "@feedback 1", "Right"},
+                 {{3, "two root signs side by side"}}},
+        TrapCase{"rootRunTheEditorEndsEarlier",
+                 {"@weightingscore 1", "#[F]", "@answer 1, 0E005A8012805E80", "@feedback 1", "Right"},
+                 {{3, "writes it as 0E005A8012005E00"}}},
+        TrapCase{"scriptTextInsteadOfRawData",
+                 {"@weightingscore 1", "#[f]", "@answer 1, 3\xC0" "5", "@feedback 1", "Right"},
+                 {{3, "answer 1 expects the formula"}}},
+        TrapCase{"secondFieldOfTheBlock",
+                 {"@weightingscore 2", "#[n] and #[f]", "@answer 2, 4, 5a00da0012006a00", "@feedback 2"},
+                 {{3, "answer 2 expects the formula 5a00da0012006a00"}}},
+        TrapCase{"enterableFormulas",
+                 {"@weightingscore 2", "#[f] #[f]", "@answer 2, 0E005A805E80, 5A00DA0012006A00", "@feedback 2"}, {}},
+        TrapCase{"hexInALetterFieldIsNoFormula",
+                 {"@weightingscore 1", "#[a]", "@answer 1, 0E000E005A80", "@feedback 1"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MarkingTrapsCourse, EveryQuestionIsLookedAtOnceUnderItsName)
