@@ -70,7 +70,10 @@ void ScoreTable::saveScore(int m, CoursePosition p, float mark, int weight, int 
     weight = std::min(weight, 255);
     weighting = std::clamp(weighting, 0, 255);
     const std::size_t mi = static_cast<std::size_t>(m - 1);
-    const float w = static_cast<float>(weight) / 100.0f;
+    // The running totals give the overall grade: scoreSum / weightSum is the average share of
+    // the marks, each item counted by its tier weighting. (Scaling the mark by weight / 100
+    // instead put a pupil with every mark at a few per cent.)
+    const float w = static_cast<float>(weighting) / static_cast<float>(weight);
     const float old = scoreTableMarks[*markAt];
     const int oldWeight = weightTable[*weightAt];
 
@@ -78,7 +81,10 @@ void ScoreTable::saveScore(int m, CoursePosition p, float mark, int weight, int 
         weightSum[mi] += static_cast<float>(weighting);
         itemsScored[mi] = static_cast<std::int16_t>(std::min(itemsScored[mi] + 1, 32767));
     } else {
-        scoreSum[mi] -= (old - 1.0f) * w;
+        // The earlier mark was booked out of the earlier question's maximum (the two questions of
+        // a learning point share its entry). Never below nothing, should the weighting differ.
+        const float oldW = oldWeight > 0 ? static_cast<float>(weighting) / static_cast<float>(oldWeight) : w;
+        scoreSum[mi] = std::max(0.0f, scoreSum[mi] - (old - 1.0f) * oldW);
     }
     scoreSum[mi] += w * mark;
     const float prev = old != 0.0f ? old - 1.0f : 0.0f;

@@ -3,6 +3,7 @@
 #include "core/SessionState.h"
 #include "course/ScoreTable.h"
 #include "menu/GradeTable.h"
+#include <algorithm>
 #include <cmath>
 
 MenuScores::MenuScores(const ScoreTable& scores, const SessionState& state) : scores_(scores), state_(state) {}
@@ -54,7 +55,8 @@ std::optional<double> MenuScores::overallPercentage() const
     const auto i = static_cast<std::size_t>(m - 1);
     if (scores_.weightSum[i] == 0)
         return std::nullopt;
-    return scores_.scoreSum[i] / scores_.weightSum[i] * 100.0;
+    // Items re-marked at another tier's weighting can leave the totals a little out of step.
+    return std::clamp(scores_.scoreSum[i] / scores_.weightSum[i] * 100.0, 0.0, 100.0);
 }
 
 std::string MenuScores::overallGrade() const

@@ -25,7 +25,7 @@ TEST(ScoreTableMarking, MarkingALearningPointTwiceCountsItOnce)
     scores->saveScore(1, p, 1.0f, 4, 2, counts.menu);
     EXPECT_EQ(scores->itemsScored[0], 1);
     EXPECT_EQ(scores->weightSum[0], 2.0f);
-    EXPECT_FLOAT_EQ(scores->scoreSum[0], 0.04f) << "the second mark replaces the first";
+    EXPECT_FLOAT_EQ(scores->scoreSum[0], 0.5f) << "the second mark replaces the first: 1 of 4 at weighting 2";
     EXPECT_EQ(scores->markEntry(1, p), 2.0f);
     for (auto [g, t] : {std::pair{1, 1}, {1, 0}, {0, 0}})
         EXPECT_EQ(scores->doneCount(1, 1, g, t), 1) << g << t;

@@ -1,4 +1,6 @@
 #include "MenuFixture.h"
+#include "core/ProgramText.h"
+#include "menu/GradeTable.h"
 #include "menu/MenuScores.h"
 
 namespace {
@@ -78,6 +80,36 @@ TEST_F(MenuScoresTest, TheOverallGradeLineWaitsForTheFiftyFirstMarkedItem)
     // The testing view has its own count.
     st().scoreView = 2;
     EXPECT_EQ(scores.gradeLine(), "");
+}
+
+// The overall line is the share of the marks over every item booked, each item counted by its
+// tier weighting, whatever its own maximum; marking an item again replaces it.
+TEST_F(MenuScoresTest, TheOverallGradeIsTheWeightedShareOfTheMarksBooked)
+{
+    st().tier = 1;
+    ScoreTable& table = db->scores();
+    const MenuTables& menu = db->catalogue().menuTables();
+    const auto book = [&](int item, float share, int weight, int weighting) {
+        table.saveScore(1, {1, 1, 1 + item / 12, 1 + item % 12}, share * static_cast<float>(weight), weight,
+                        weighting, menu);
+    };
+    const struct { const char* name; float firstShare, restShare; int firstWeighting, restWeighting; double percent; } cases[] = {
+        {"every mark", 1, 1, 1, 2, 100},
+        {"half of every question", 0.5f, 0.5f, 2, 1, 50},
+        {"the first 26 right at weighting 2, the rest wrong at 1", 1, 0, 2, 1, 100.0 * 52 / 77},
+    };
+    for (const auto& c : cases) {
+        table = ScoreTable{};
+        for (int item = 0; item < 51; ++item) {
+            // The learning point's first question (out of 9) half right, then its second (3 to 7).
+            const int weighting = item < 26 ? c.firstWeighting : c.restWeighting;
+            book(item, 0.5f, 9, weighting);
+            book(item, item < 26 ? c.firstShare : c.restShare, 3 + item % 5, weighting);
+        }
+        ASSERT_TRUE(scores.overallPercentage()) << c.name;
+        EXPECT_NEAR(*scores.overallPercentage(), c.percent, 0.01) << c.name;
+        EXPECT_EQ(scores.gradeLine(), getText(91) + ":" + GradeTable::gradeFor(1, c.percent)) << c.name;
+    }
 }
 
 } // namespace
