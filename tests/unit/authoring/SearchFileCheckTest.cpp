@@ -1,4 +1,5 @@
 #include "CourseFixture.h"
+#include "support/ParamNames.h"
 #include "authoring/CourseSource.h"
 #include "authoring/SearchFileCheck.h"
 #include <gtest/gtest.h>
@@ -49,13 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"past the course", {"far", {{"Point 4", "5,1,1,1"}}}, "names no learning point", false},
         ListCase{"another title", {"title", {{"Point 5", "2,1,1,1"}}}, "names the learning point \"Point 4\", not this title",
                  false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (auto& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedAfterTheCase{});
 
 TEST(SearchListsAgainstTheCourse, ALearningPointOfAnotherTierIsAWarning)
 {

@@ -1,4 +1,5 @@
 #include "CourseFixture.h"
+#include "support/ParamNames.h"
 #include "authoring/CourseSource.h"
 #include "authoring/VolumeBuilder.h"
 #include "authoring/check/CourseCheckRun.h"
@@ -180,13 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "face.bmp is a folder"},
         StandIn{"sound FIFO", "mathdemo/wav/hello.wav", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
                 "hello.wav is not a regular file"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (auto& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedAfterTheCase{});
 
 // The tutor is drawn from his frames on every learning point of his subject area: a frame the
 // program cannot draw stops it there, so it is an error naming the frame and its tutor.
@@ -235,13 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::create_directory(v.root() / f);
                    },
                    "is a folder"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (auto& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedAfterTheCase{});
 
 // Animation names are those the program's tutor tables know, also under the tutor's own name.
 TEST(CourseCheckRun, AnimationsAreThoseTheProgramsTutorKnows)

@@ -1,4 +1,5 @@
 #include "authoring/check/MediaFileCheck.h"
+#include "support/ParamNames.h"
 #include "unit/audio/WavBytes.h"
 #include "unit/graphics/BmpBuilder.h"
 #include <gtest/gtest.h>
@@ -78,13 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"run-length data cut short", [] { return runLength(2, 2, std::string("\x02\x03\x00\x00", 4)); },
                     "run-length data ends before the picture does", false},
         PictureCase{"wider than the mask", [] { return grey(641, 1); }, "outside 1 to 640 by 1 to 480", false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (auto& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedAfterTheCase{});
 
 TEST(SoundVerdicts, AreThoseOfTheProgramsPlayers)
 {
