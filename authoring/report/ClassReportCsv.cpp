@@ -22,12 +22,6 @@ std::string line(const std::vector<std::string>& fields)
     return out + "\r\n";
 }
 
-// A spreadsheet runs a cell that starts with one of these as a formula: a pupil's file name
-// must stay a name.
-std::string text(const std::string& name)
-{
-    return !name.empty() && std::string("=+-@").find(name.front()) != std::string::npos ? "'" + name : name;
-}
 
 std::string percentNumber(const std::optional<double>& p)
 {
@@ -59,7 +53,7 @@ std::string classReportCsv(const ClassReport& report)
         header.emplace_back(name);
     std::string out = line(header);
     for (const PupilFigures& p : report.pupils) {
-        std::vector<std::string> row = {text(p.name), p.tierName, p.passGrade};
+        std::vector<std::string> row = {spreadsheetText(p.name), p.tierName, p.passGrade};
         for (const PupilFigures::View& v : p.views) {
             for (std::size_t area = 0; area <= 4; ++area) {
                 row.push_back(std::to_string(v.itemsDone[area]));
@@ -81,4 +75,10 @@ std::string classReportCsv(const ClassReport& report)
         out += line(row);
     }
     return out;
+}
+
+std::string spreadsheetText(const std::string& name)
+{
+    // A pupil's file name must stay a name.
+    return !name.empty() && std::string("=+-@\t\r").find(name.front()) != std::string::npos ? "'" + name : name;
 }

@@ -318,4 +318,15 @@ TEST_F(ClassReportTest, PagesAreSortedByNameSafeAndKeepTheNotesPrivate)
     EXPECT_NE(lines[3].find(",1,50,G,"), std::string::npos) << "Number: 1 done, score 50%, grade G; " << lines[3];
 }
 
+// Whatever a spreadsheet would take for a formula keeps a leading "'"; ordinary names are left as
+// they are, a sign inside a name too.
+TEST(SpreadsheetText, ANameNeverStartsAFormula)
+{
+    const struct { const char* name; const char* cell; } cases[] = {
+        {"=HYPERLINK(1)", "'=HYPERLINK(1)"}, {"+44", "'+44"}, {"-x", "'-x"}, {"@sum", "'@sum"},
+        {"\t=1+1", "'\t=1+1"}, {"\r=1+1", "'\r=1+1"}, {"Ann-Marie", "Ann-Marie"}, {"", ""}, {" =1", " =1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(spreadsheetText(c.name), c.cell) << c.name;
+}
+
 } // namespace
