@@ -284,6 +284,9 @@ void frmRealQuestion::dropEvent(QDropEvent* event)
 {
     ToolDrag::adoptDroppedPayload(event->mimeData());
     event->acceptProposedAction();
+    // The drag began in a tool window, which keeps the keyboard: the pupil's next Enter is meant
+    // for the answer just dropped.
+    activateWindow();
     setFocus();
     const QPoint at = event->position().toPoint();
     pointer_.drop(at.x(), at.y());

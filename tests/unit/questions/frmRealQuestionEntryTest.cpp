@@ -65,6 +65,28 @@ struct WindowEntryFixture : QuestionFixture {
     QuestionLayout::AnswerField& field(int n) { return window->engine().layout().field(n); }
 };
 
+// A drop comes from a tool window, which is the active one while the pupil drags: after the drop
+// the keyboard is the question's, so Enter goes on to mark the answer.
+TEST_F(WindowEntryFixture, ADropTakesTheKeyboardFromTheToolWindowItCameFrom)
+{
+    open('.');
+    QWidget tool;
+    tool.setFocusPolicy(Qt::StrongFocus);
+    tool.show();
+    tool.activateWindow();
+    tool.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &tool);
+
+    ToolDragPayload::set(ToolTextFlags::Number, "7");
+    const std::unique_ptr<QMimeData> seven(ToolDrag::payloadMimeData());
+    dropOn(*window, field(1).rect, seven.get());
+    QApplication::processEvents();
+    EXPECT_EQ(field(1).text, "7 ");
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+}
+
 TEST_F(WindowEntryFixture, KeysPasteAndDropsFillTheFields)
 {
     open('.');
